@@ -1,0 +1,66 @@
+#include "ui/MessageBox.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace MessageBox {
+namespace {
+
+Handler& installedHandler()
+{
+    static Handler handler;
+    return handler;
+}
+
+void centre(QMessageBox& box, QWidget* parent, bool onScreen)
+{
+    box.adjustSize();
+    QRect area;
+    if (!onScreen && parent)
+        area = parent->window()->frameGeometry();
+    else if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        box.move(area.center() - box.rect().center());
+}
+
+QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
+{
+    if (buttons.testFlag(QMessageBox::Cancel))
+        return QMessageBox::Cancel;
+    if (buttons.testFlag(QMessageBox::Ok))
+        return QMessageBox::Ok;
+    return QMessageBox::NoButton;
+}
+
+} // namespace
+
+QMessageBox::StandardButton show(QWidget* parent, const Request& request)
+{
+    if (const Handler& handler = installedHandler())
+        return handler(request);
+
+    QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setDefaultButton(request.defaultButton);
+    if (const auto escape = escapeButton(request.buttons); escape != QMessageBox::NoButton)
+        box.setEscapeButton(escape);
+    centre(box, parent, request.centredOnScreen);
+    const int result = box.exec();
+    // A box without Cancel closed by Escape or its close button reports its escape button.
+    return static_cast<QMessageBox::StandardButton>(result);
+}
+
+ScopedHandler::ScopedHandler(Handler handler) : m_previous(std::move(installedHandler()))
+{
+    installedHandler() = std::move(handler);
+}
+
+ScopedHandler::~ScopedHandler()
+{
+    installedHandler() = std::move(m_previous);
+}
+
+} // namespace MessageBox
