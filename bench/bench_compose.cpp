@@ -44,8 +44,9 @@ void measure(const char* name, const std::string& description)
     content.Shipping = "Buyer pays shipping";
     std::size_t sink = 0;
     const double compose = medianSeconds([&] { sink += ComposeAd(content).size(); });
-    std::vector<char> target(description.size());
+    // The baseline makes a new copy of the bytes, as the ad must be new memory too.
     const double copy = medianSeconds([&] {
+        std::string target(description.size(), '\0');
         std::memcpy(target.data(), description.data(), description.size());
         sink += static_cast<unsigned char>(target[target.size() / 2]);
     });

@@ -2,7 +2,9 @@
 
 #include "compose/AdAddresses.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -15,13 +17,48 @@ constexpr std::string_view FooterStart =
     "<center><hr><p>This ad was created by <B>Plakaro 3.0</B><BR>Go to <A HREF=";
 constexpr std::string_view FooterEnd = ">Fennimar</a> to download a copy today!<P>";
 
+// Finds the next CR and the next LF with memchr, each searched for at most once per byte, so
+// splitting stays linear and runs at memchr's speed even on one huge line.
+class LineBreakFinder
+{
+public:
+    explicit LineBreakFinder(std::string_view text)
+        : m_text(text), m_nextCr(find('\r', 0)), m_nextLf(find('\n', 0))
+    {
+    }
+
+    std::size_t next(std::size_t from)
+    {
+        if (m_nextCr < from)
+            m_nextCr = find('\r', from);
+        if (m_nextLf < from)
+            m_nextLf = find('\n', from);
+        return std::min(m_nextCr, m_nextLf);
+    }
+
+private:
+    std::size_t find(char ch, std::size_t from) const
+    {
+        if (from >= m_text.size())
+            return std::string_view::npos;
+        const void* hit = std::memchr(m_text.data() + from, ch, m_text.size() - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data())
+                   : std::string_view::npos;
+    }
+
+    std::string_view m_text;
+    std::size_t m_nextCr;
+    std::size_t m_nextLf;
+};
+
 // Calls onLine for each line of a text whose lines are separated by CR LF, lone LF or lone CR.
 // A break at the very end starts no further line, and an empty text has no lines.
 template <typename OnLine> void forEachLine(std::string_view text, OnLine onLine)
 {
+    LineBreakFinder breaks(text);
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
+        const std::size_t end = breaks.next(start);
         if (end == std::string_view::npos) {
             onLine(text.substr(start));
             return;
@@ -72,9 +109,12 @@ void appendPicture(std::string& ad, std::string_view address)
 
 std::size_t estimatedSize(const AdContent& c)
 {
-    // Generous for the tags; the entries can grow by at most one blank per line.
-    return 1024 + c.Heading.size() + c.Picture.size() + c.Picture2.size() +
-           2 * c.Description.size() + 2 * c.Shipping.size();
+    // The tags take well under 1 KB. Line joining adds a blank per line or turns a one-byte break
+    // into "<p>", so multi-line texts get some slack; a text made mostly of breaks just makes the
+    // string grow once more, which stays linear.
+    const std::size_t multiLine = c.Description.size() + c.Shipping.size();
+    return 1024 + c.Heading.size() + c.Picture.size() + c.Picture2.size() + multiLine +
+           multiLine / 8;
 }
 
 } // namespace
