@@ -26,4 +26,8 @@ public:
     virtual void PopupWordMisspelled(Code value) = 0;
     // The text of the current check with every correction made during it.
     virtual QString Text() = 0;
+
+    // Not one of the pass's operations: the window calls it when Next on the Spelling page
+    // starts a new pass, so that choices meant for one pass (Change All, Ignore All) end.
+    virtual void BeginPass() {}
 };
