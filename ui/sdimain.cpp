@@ -26,9 +26,11 @@ QFont windowFont()
     return font;
 }
 
-// Help texts sit on the page like printed text: no frame, the button-face colour behind them.
-void paintAsHelpText(QPlainTextEdit* memo)
+// Help texts sit on the page like printed text: no frame, the button-face colour behind them, a
+// narrow margin so their lines fit the width they were written for.
+void styleAsHelpText(QPlainTextEdit* memo)
 {
+    memo->document()->setDocumentMargin(1);
     QPalette palette = memo->palette();
     const QColor face = palette.color(QPalette::Button);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -82,7 +84,7 @@ void TMainForm::setUpLook()
     setFont(windowFont());
     for (QPlainTextEdit* memo :
          {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4, ui->Memo5, ui->Memo6, ui->Memo7, ui->Memo8})
-        paintAsHelpText(memo);
+        styleAsHelpText(memo);
     for (QLabel* image : {ui->Image1, ui->Image2, ui->Image3})
         showPicture(image, QStringLiteral(":/pictures/side.svg"));
     fitTextControls(this);
