@@ -88,8 +88,25 @@ void TMainForm::setUpLook()
     for (QLabel* image : {ui->Image1, ui->Image2, ui->Image3})
         showPicture(image, QStringLiteral(":/pictures/side.svg"));
     fitTextControls(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void TMainForm::centreOnScreen()
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void TMainForm::setUpKeyboard()

@@ -75,6 +75,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     using Handler = void (TMainForm::*)(QObject*);
@@ -82,10 +83,12 @@ private:
     void connectButton(QAbstractButton* button, Handler handler);
     void connectCommands();
     void setUpLook();
+    void centreOnScreen();
     void setUpKeyboard();
     QPushButton* defaultButtonOfActivePage() const;
     void pageChanged(int index);
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
+    bool m_shownBefore = false;
 };
