@@ -1,0 +1,58 @@
+#include "ui/About.h"
+
+#include "ui_About.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QPalette>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+constexpr int fontPixelHeight = 11;
+constexpr QSize iconSize(32, 32);
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TAboutBox>())
+{
+    ui->setupUi(this);
+    applyFont();
+    showProgramIcon();
+    setFixedSize(size());
+}
+
+TAboutBox::~TAboutBox() = default;
+
+// The system's sans-serif face at a character height of 11 pixels, in black.
+void TAboutBox::applyFont()
+{
+    QFont boxFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    boxFont.setStyleHint(QFont::SansSerif);
+    boxFont.setPixelSize(fontPixelHeight);
+    setFont(boxFont);
+
+    QPalette boxPalette = palette();
+    boxPalette.setColor(QPalette::WindowText, Qt::black);
+    boxPalette.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(boxPalette);
+}
+
+// Drawn from the vector picture at the screen's pixel ratio, so it stays crisp when scaled.
+void TAboutBox::showProgramIcon()
+{
+    const QIcon icon(QStringLiteral(":/pictures/coins.svg"));
+    ui->ProgramIcon->setPixmap(icon.pixmap(iconSize, devicePixelRatio()));
+}
+
+// Each time it opens, OK has the focus. (QDialog itself centres the box over its parent window,
+// or on the screen when it has none.)
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    ui->OKButton->setFocus(Qt::OtherFocusReason);
+}
