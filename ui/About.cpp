@@ -4,7 +4,6 @@
 
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -26,18 +25,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 TAboutBox::~TAboutBox() = default;
 
-// The system's sans-serif face at a character height of 11 pixels, in black.
+// The system's sans-serif face at a character height of 11 pixels. The text keeps the theme's
+// colour (black in the standard palette), so it stays readable on a dark theme.
 void TAboutBox::applyFont()
 {
     QFont boxFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     boxFont.setStyleHint(QFont::SansSerif);
     boxFont.setPixelSize(fontPixelHeight);
     setFont(boxFont);
-
-    QPalette boxPalette = palette();
-    boxPalette.setColor(QPalette::WindowText, Qt::black);
-    boxPalette.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(boxPalette);
 }
 
 // Drawn from the vector picture at the screen's pixel ratio, so it stays crisp when scaled.
