@@ -1,6 +1,7 @@
 #include "ui/sdimain.h"
 
 #include "compose/ClipboardExport.h"
+#include "ui/About.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
 #include "ui_sdimain.h"
@@ -237,7 +238,18 @@ void TMainForm::SpeedButton4Click(QObject*)
     ExportAdToClipboard(adContent(), this);
 }
 
-void TMainForm::About1Click(QObject*) {}
+void TMainForm::createAboutBox()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
+}
+
+// The box's result means nothing; the window stays on its page.
+void TMainForm::About1Click(QObject*)
+{
+    createAboutBox();
+    m_aboutBox->exec();
+}
 
 void TMainForm::SpeedButton1Click(QObject*) {}
 

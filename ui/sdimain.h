@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAbstractButton;
+class TAboutBox;
 class QCheckBox;
 class QPushButton;
 
@@ -37,6 +38,10 @@ public:
 
     explicit TMainForm(MainFormContext context = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // The About box: start-up makes it, hidden, right after the window; About shows it.
+    void createAboutBox();
+    TAboutBox* aboutBox() const { return m_aboutBox; }
 
     int activePage() const;
     void setActivePage(int index);
@@ -91,4 +96,5 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
     bool m_shownBefore = false;
+    TAboutBox* m_aboutBox = nullptr;
 };

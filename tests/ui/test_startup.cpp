@@ -1,4 +1,5 @@
 #include "MainFormTesting.h"
+#include "ui/About.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageBox.h"
 #include "ui/Startup.h"
@@ -17,12 +18,14 @@ private slots:
     {
         TMainForm* window = nullptr;
         bool visible = false;
+        bool aboutBoxHidden = false;
         int page = -1;
         QString heading = "not read";
         QTimer::singleShot(0, [&] {
             visible = window && window->isVisible();
             if (window) {
                 page = window->activePage();
+                aboutBoxHidden = window->aboutBox() && !window->aboutBox()->isVisible();
                 heading = control<QLineEdit>(*window, "Heading")->text();
                 window->close();
             }
@@ -34,6 +37,7 @@ private slots:
         });
         QCOMPARE(status, 0);
         QVERIFY(visible);
+        QVERIFY(aboutBoxHidden);
         QCOMPARE(page, int(TMainForm::StartPage));
         QCOMPARE(heading, QString());
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Plakaro"));
