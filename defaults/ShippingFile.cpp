@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <new>
 
@@ -20,7 +21,10 @@ std::string_view bytesOf(const QByteArray& bytes)
 QString memoTextFromBytes(const QByteArray& fileBytes)
 {
     const std::string text = ShippingTextFromFile(bytesOf(fileBytes));
-    QString memoText = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    // A plain fromLocal8Bit() would drop a leading byte-order mark; it is ordinary text here.
+    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
+    QString memoText = decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     memoText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return memoText;
 }
