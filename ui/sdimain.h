@@ -10,7 +10,10 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QColorDialog;
+class QFrame;
 class QPushButton;
+class QSessionManager;
 
 namespace Ui {
 class TMainForm;
@@ -49,6 +52,13 @@ public:
     ColorValue DescColor = 0;
     ColorValue ShipColor = 0;
 
+    // A default (colour, centring, shipping text) changed since they were loaded or saved.
+    bool DefaultsChanged = false;
+
+    // The stored defaults into the window, and back.
+    void LoadDefaults();
+    void SaveDefaults();
+
     // Navigation and Finish.
     void BitBtn1Click(QObject* sender);
     void BitBtn2Click(QObject* sender);
@@ -85,7 +95,16 @@ private:
     void setUpKeyboard();
     QPushButton* defaultButtonOfActivePage() const;
     void pageChanged(int index);
+    void runColorCommand(ColorValue& current, QFrame* swatch);
+    void connectSessionEnd();
+    void answerSessionEnd(QSessionManager& manager);
+
+    friend class MainFormDefaults;
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
+    // Shared by the three colour commands; made on first use.
+    QColorDialog* ColorDlg = nullptr;
+    // The shipping text as last seen, so that only real changes of it count.
+    QString m_shippingTextSeen;
 };
