@@ -164,17 +164,22 @@ void TMainForm::connectSessionEnd()
                 Qt::DirectConnection);
 }
 
-// Logging off or shutting down asks the same question as closing the window; Cancel stops it.
-void TMainForm::answerSessionEnd(QSessionManager& manager)
+bool TMainForm::mayEndSession()
 {
-    if (!manager.allowsInteraction())
-        return; // no question may be shown now: end without saving
     bool mayEnd = false;
     runGuarded(this, [&] {
         bool allowed = true;
         FormCloseQuery(this, allowed);
         mayEnd = allowed;
     });
+    return mayEnd;
+}
+
+void TMainForm::answerSessionEnd(QSessionManager& manager)
+{
+    if (!manager.allowsInteraction())
+        return; // no question may be shown now: end without saving
+    const bool mayEnd = mayEndSession();
     manager.release();
     if (!mayEnd)
         manager.cancel();

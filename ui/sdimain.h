@@ -82,6 +82,9 @@ public:
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
+    // Logging off or shutting down asks what closing asks; false: Cancel, the session must not
+    // end.
+    bool mayEndSession();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
