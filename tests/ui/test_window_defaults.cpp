@@ -229,6 +229,7 @@ class TestWindowDefaults : public QObject
     {
         QDir(configFolder() + QStringLiteral("/Kestrum")).removeRecursively();
         QFile::remove(configFolder() + QStringLiteral("/Kestrum"));
+        QFile::remove(configFolder() + QStringLiteral("/QtProject.conf"));
     }
 
 private slots:
