@@ -71,6 +71,7 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     setUpLook();
     setUpKeyboard();
     connectCommands();
+    connectSessionEnd();
     runGuarded(this, [this] { FormCreate(this); });
 }
 
@@ -251,29 +252,16 @@ void TMainForm::About1Click(QObject*)
     m_aboutBox->exec();
 }
 
-void TMainForm::SpeedButton1Click(QObject*) {}
-
-void TMainForm::SpeedButton2Click(QObject*) {}
-
-void TMainForm::SpeedButton3Click(QObject*) {}
-
 void TMainForm::CheckSpelling1Click(QObject*) {}
-
-void TMainForm::CenterDescriptionClick(QObject*) {}
-
-void TMainForm::ShippingChange(QObject*) {}
 
 void TMainForm::FormCreate(QObject*)
 {
+    DefaultsChanged = false;
     ui->Heading->clear();
     ui->Description->clear();
     ui->Picture->clear();
     ui->Picture2->clear();
-}
-
-void TMainForm::FormCloseQuery(QObject*, bool& canClose)
-{
-    canClose = true;
+    LoadDefaults();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
