@@ -31,6 +31,8 @@ private:
     QList<DialogStep> m_steps;
     QTimer m_watch;
     int m_dialogsSeen = 0;
+    int m_ticksSinceAnswer = 0;
+    bool m_stuck = false;
 
     QString personalListPath() const { return m_folder.filePath("personal-words.txt"); }
 
@@ -41,12 +43,22 @@ private:
         m_watch.start();
     }
 
+    // Keys reach a dialog only once it is the active window with its focus set.
     void answerOpenDialog()
     {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->property("answered").toBool())
+        if (!dialog || QApplication::activeWindow() != dialog || !QApplication::focusWidget())
             return;
+        if (dialog->property("answered").toBool()) {
+            // The keys did not close it: end it here so the test fails instead of hanging.
+            if (++m_ticksSinceAnswer > 100) {
+                m_stuck = true;
+                dialog->reject();
+            }
+            return;
+        }
         ++m_dialogsSeen;
+        m_ticksSinceAnswer = 0;
         dialog->setProperty("answered", true);
         if (m_steps.isEmpty()) {
             dialog->reject();
@@ -58,7 +70,7 @@ private:
     static QWidget* focusIn(QDialog* dialog)
     {
         QWidget* focus = QApplication::focusWidget();
-        return focus && focus->window() == dialog ? focus : dialog;
+        return focus ? focus : dialog;
     }
 
     // Keys as QKeySequence writes them ("Return", "Alt+I", "Ctrl+A"); "type:text" types text.
@@ -100,10 +112,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_component = std::make_unique<TVSSpell>(m_window.get(), personalListPath());
         m_dialogsSeen = 0;
+        m_stuck = false;
     }
 
     void cleanup()
     {
+        QVERIFY2(!m_stuck, "a dialog stayed open after its keys");
         m_watch.stop();
         m_component.reset();
         m_window.reset();
