@@ -63,11 +63,16 @@ SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& w
 void runSpellCheckPass(SpellComponent& speller, SpellPassWindow& window)
 {
     Code lastCode = 0;
+    bool begun = false;
     for (const auto& [field, pageIndex] : FieldsInOrder) {
         if (lastCode == PassCancelled)
             break;
         if (window.fieldText(field).isEmpty())
             continue;
+        if (!begun) {
+            speller.BeginPass();
+            begun = true;
+        }
         window.setActivePage(pageIndex);
         lastCode = SpellCheckField(speller, window, field);
     }

@@ -35,6 +35,8 @@ SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& w
                                      SpellField field);
 
 // The whole pass: heading, description and shipping text in turn (empty ones skipped), each on
-// its own page, then the Done page. Stops handing out fields after -3. Catches nothing: a
-// failed call leaves the pass where it is, with the page of the field being checked active.
+// its own page, then the Done page. Tells the component a new pass begins just before the
+// first text goes to it (so not at all when every field is empty). Stops handing out fields
+// after -3. Catches nothing: a failed call leaves the pass where it is, with the page of the
+// field being checked active.
 void runSpellCheckPass(SpellComponent& speller, SpellPassWindow& window);
