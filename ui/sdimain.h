@@ -88,4 +88,7 @@ private:
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
+    // The spelling component: made with the window, the same one for every pass.
+    std::unique_ptr<SpellComponent> VSpell1;
+    bool m_spellPassRunning = false;
 };

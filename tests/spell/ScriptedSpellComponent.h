@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 
 // A spelling component that plays a script: ResultCode and ResumeCheck hand out the given
@@ -25,6 +26,8 @@ public:
     QString failingCall;
     int failingOccurrence = 1;
     QString failureMessage = QStringLiteral("The dictionary could not be read");
+    // Called with each code just before it is handed out.
+    std::function<void(Code)> onCode;
 
     QStringList log;
 
@@ -64,6 +67,8 @@ private:
         const Code code = codes.front();
         codes.pop_front();
         log.last() += QStringLiteral(" -> %1").arg(code);
+        if (onCode)
+            onCode(code);
         return code;
     }
 
