@@ -89,11 +89,12 @@ private:
 
 // Marks in the log the moment queued events run: when the pass dispatches pending events the
 // mark lands right after the code that asked for it, otherwise only after the click.
-void markEventsAfterEachMinusFour(ScriptedSpellComponent& speller)
+void markEventsAfterEachMinusFour(ScriptedWindow& window)
 {
-    speller.onCode = [&speller](SpellComponent::Code code) {
+    ScriptedSpellComponent& speller = *window.speller;
+    speller.onCode = [&speller, form = window.form.get()](SpellComponent::Code code) {
         if (code == -4)
-            QTimer::singleShot(0, [&speller] { speller.note(QStringLiteral("events")); });
+            QTimer::singleShot(0, form, [&speller] { speller.note(QStringLiteral("events")); });
     };
 }
 
@@ -124,7 +125,7 @@ private slots:
         speller.corrections = r.corrections;
         speller.failingCall = r.failingCall;
         speller.failingOccurrence = r.failingOccurrence;
-        markEventsAfterEachMinusFour(speller);
+        markEventsAfterEachMinusFour(window);
         window.logChanges();
 
         window.clickNextOnSpellingPage();
