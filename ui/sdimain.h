@@ -119,4 +119,7 @@ private:
     QColorDialog* ColorDlg = nullptr;
     // The shipping text as last seen, so that only real changes of it count.
     QString m_shippingTextSeen;
+    // The spelling component: made with the window, the same one for every pass.
+    std::unique_ptr<SpellComponent> VSpell1;
+    bool m_spellPassRunning = false;
 };
