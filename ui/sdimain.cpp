@@ -2,14 +2,17 @@
 
 #include "compose/ClipboardExport.h"
 #include "ui/About.h"
+#include "spell/SpellPass.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
+#include "ui/WizardSpellPassWindow.h"
 #include "ui_sdimain.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -57,6 +60,17 @@ void fitTextControls(QWidget* window)
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
 }
 
+std::unique_ptr<SpellComponent> createSpellComponent(const MainFormContext& context,
+                                                     QWidget* window)
+{
+    if (!context.createSpellComponent)
+        return nullptr; // until the dictionary-backed component is part of the program
+    std::unique_ptr<SpellComponent> component = context.createSpellComponent(window);
+    if (!component)
+        throw AppError(QStringLiteral("The spelling component could not be created"));
+    return component;
+}
+
 std::string toAdText(const QString& text)
 {
     return text.toLocal8Bit().toStdString();
@@ -68,9 +82,11 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), m_context(std::move(context))
 {
     ui->setupUi(this);
+    VSpell1 = createSpellComponent(m_context, this);
     setUpLook();
     setUpKeyboard();
     connectCommands();
+    connectSessionEnd();
     runGuarded(this, [this] { FormCreate(this); });
 }
 
@@ -251,29 +267,27 @@ void TMainForm::About1Click(QObject*)
     m_aboutBox->exec();
 }
 
-void TMainForm::SpeedButton1Click(QObject*) {}
-
-void TMainForm::SpeedButton2Click(QObject*) {}
-
-void TMainForm::SpeedButton3Click(QObject*) {}
-
-void TMainForm::CheckSpelling1Click(QObject*) {}
-
-void TMainForm::CenterDescriptionClick(QObject*) {}
-
-void TMainForm::ShippingChange(QObject*) {}
+void TMainForm::CheckSpelling1Click(QObject*)
+{
+    // The pass lets the window handle events while a long text is checked; a second Next on the
+    // Spelling page meanwhile must not start a pass that takes the component from this one.
+    if (m_spellPassRunning)
+        return;
+    if (!VSpell1)
+        throw AppError(QStringLiteral("No spelling component is available"));
+    const QScopedValueRollback running(m_spellPassRunning, true);
+    WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping});
+    runSpellCheckPass(*VSpell1, window);
+}
 
 void TMainForm::FormCreate(QObject*)
 {
+    DefaultsChanged = false;
     ui->Heading->clear();
     ui->Description->clear();
     ui->Picture->clear();
     ui->Picture2->clear();
-}
-
-void TMainForm::FormCloseQuery(QObject*, bool& canClose)
-{
-    canClose = true;
+    LoadDefaults();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -11,7 +11,10 @@
 class QAbstractButton;
 class TAboutBox;
 class QCheckBox;
+class QColorDialog;
+class QFrame;
 class QPushButton;
+class QSessionManager;
 
 namespace Ui {
 class TMainForm;
@@ -54,6 +57,13 @@ public:
     ColorValue DescColor = 0;
     ColorValue ShipColor = 0;
 
+    // A default (colour, centring, shipping text) changed since they were loaded or saved.
+    bool DefaultsChanged = false;
+
+    // The stored defaults into the window, and back.
+    void LoadDefaults();
+    void SaveDefaults();
+
     // Navigation and Finish.
     void BitBtn1Click(QObject* sender);
     void BitBtn2Click(QObject* sender);
@@ -77,6 +87,9 @@ public:
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
+    // Logging off or shutting down asks what closing asks; false: Cancel, the session must not
+    // end.
+    bool mayEndSession();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,9 +105,21 @@ private:
     void setUpKeyboard();
     QPushButton* defaultButtonOfActivePage() const;
     void pageChanged(int index);
+    void runColorCommand(ColorValue& current, QFrame* swatch);
+    void connectSessionEnd();
+    void answerSessionEnd(QSessionManager& manager);
+
+    friend class MainFormDefaults;
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
     bool m_shownBefore = false;
     TAboutBox* m_aboutBox = nullptr;
+    // Shared by the three colour commands; made on first use.
+    QColorDialog* ColorDlg = nullptr;
+    // The shipping text as last seen, so that only real changes of it count.
+    QString m_shippingTextSeen;
+    // The spelling component: made with the window, the same one for every pass.
+    std::unique_ptr<SpellComponent> VSpell1;
+    bool m_spellPassRunning = false;
 };
