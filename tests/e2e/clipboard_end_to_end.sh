@@ -44,17 +44,13 @@ start_plakaro() {
 }
 keys() { xdotool key --delay 30 "$@"; }
 typed() { xdotool type --delay 20 -- "$1"; }
-# Waits for a modal box of the program to take the focus, then presses Return on it. With no
-# window manager nobody hands the focus back to the main window when the box goes, so do that
-# here (the window may be gone when the box ended the program).
+# Waits for a modal box of the program to take the focus, then presses Return on it.
 answer_box() {
     local title="$1"
     timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name "^$title\$" >/dev/null ||
         fail "no '$title' box"
     sleep 0.3
     keys Return
-    sleep 0.3
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 wait_for_exit() {
     for _ in $(seq 100); do
