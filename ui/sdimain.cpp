@@ -1,8 +1,8 @@
 #include "ui/sdimain.h"
 
 #include "compose/ClipboardExport.h"
-#include "ui/About.h"
 #include "spell/SpellPass.h"
+#include "ui/About.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
 #include "ui/WizardSpellPassWindow.h"
