@@ -15,7 +15,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/plakaro.log" ] && { echo "--- the program's output:" >&2; tail -n 80 "$work/plakaro.log" >&2; }
+    exit 1
+}
 
 # The installed layout: the program alone in its folder, with a shipping.cfg beside it.
 mkdir -p "$work/app" "$work/config" "$work/data" "$work/home" "$work/runtime"
