@@ -32,6 +32,7 @@ int runPlakaro(const MainFormFactory& createMainForm)
         return 1;
     }
 
+    mainForm->createAboutBox();
     mainForm->show();
     return QApplication::exec();
 }

@@ -1,14 +1,18 @@
 #include "ui/sdimain.h"
 
 #include "compose/ClipboardExport.h"
+#include "spell/SpellPass.h"
+#include "ui/About.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
+#include "ui/WizardSpellPassWindow.h"
 #include "ui_sdimain.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -26,9 +30,11 @@ QFont windowFont()
     return font;
 }
 
-// Help texts sit on the page like printed text: no frame, the button-face colour behind them.
-void paintAsHelpText(QPlainTextEdit* memo)
+// Help texts sit on the page like printed text: no frame, the button-face colour behind them, a
+// narrow margin so their lines fit the width they were written for.
+void styleAsHelpText(QPlainTextEdit* memo)
 {
+    memo->document()->setDocumentMargin(1);
     QPalette palette = memo->palette();
     const QColor face = palette.color(QPalette::Button);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -54,6 +60,17 @@ void fitTextControls(QWidget* window)
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
 }
 
+std::unique_ptr<SpellComponent> createSpellComponent(const MainFormContext& context,
+                                                     QWidget* window)
+{
+    if (!context.createSpellComponent)
+        return nullptr; // until the dictionary-backed component is part of the program
+    std::unique_ptr<SpellComponent> component = context.createSpellComponent(window);
+    if (!component)
+        throw AppError(QStringLiteral("The spelling component could not be created"));
+    return component;
+}
+
 std::string toAdText(const QString& text)
 {
     return text.toLocal8Bit().toStdString();
@@ -65,6 +82,7 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), m_context(std::move(context))
 {
     ui->setupUi(this);
+    VSpell1 = createSpellComponent(m_context, this);
     setUpLook();
     setUpKeyboard();
     connectCommands();
@@ -83,12 +101,29 @@ void TMainForm::setUpLook()
     setFont(windowFont());
     for (QPlainTextEdit* memo :
          {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4, ui->Memo5, ui->Memo6, ui->Memo7, ui->Memo8})
-        paintAsHelpText(memo);
+        styleAsHelpText(memo);
     for (QLabel* image : {ui->Image1, ui->Image2, ui->Image3})
         showPicture(image, QStringLiteral(":/pictures/side.svg"));
     fitTextControls(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        centreOnScreen();
+    }
+    QWidget::showEvent(event);
+}
+
+void TMainForm::centreOnScreen()
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void TMainForm::setUpKeyboard()
@@ -219,9 +254,31 @@ void TMainForm::SpeedButton4Click(QObject*)
     ExportAdToClipboard(adContent(), this);
 }
 
-void TMainForm::About1Click(QObject*) {}
+void TMainForm::createAboutBox()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
+}
 
-void TMainForm::CheckSpelling1Click(QObject*) {}
+// The box's result means nothing; the window stays on its page.
+void TMainForm::About1Click(QObject*)
+{
+    createAboutBox();
+    m_aboutBox->exec();
+}
+
+void TMainForm::CheckSpelling1Click(QObject*)
+{
+    // The pass lets the window handle events while a long text is checked; a second Next on the
+    // Spelling page meanwhile must not start a pass that takes the component from this one.
+    if (m_spellPassRunning)
+        return;
+    if (!VSpell1)
+        throw AppError(QStringLiteral("No spelling component is available"));
+    const QScopedValueRollback running(m_spellPassRunning, true);
+    WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping});
+    runSpellCheckPass(*VSpell1, window);
+}
 
 void TMainForm::FormCreate(QObject*)
 {

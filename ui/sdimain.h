@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAbstractButton;
+class TAboutBox;
 class QCheckBox;
 class QColorDialog;
 class QFrame;
@@ -40,6 +41,10 @@ public:
 
     explicit TMainForm(MainFormContext context = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // The About box: start-up makes it, hidden, right after the window; About shows it.
+    void createAboutBox();
+    TAboutBox* aboutBox() const { return m_aboutBox; }
 
     int activePage() const;
     void setActivePage(int index);
@@ -88,6 +93,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     using Handler = void (TMainForm::*)(QObject*);
@@ -95,6 +101,7 @@ private:
     void connectButton(QAbstractButton* button, Handler handler);
     void connectCommands();
     void setUpLook();
+    void centreOnScreen();
     void setUpKeyboard();
     QPushButton* defaultButtonOfActivePage() const;
     void pageChanged(int index);
@@ -106,8 +113,13 @@ private:
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
+    bool m_shownBefore = false;
+    TAboutBox* m_aboutBox = nullptr;
     // Shared by the three colour commands; made on first use.
     QColorDialog* ColorDlg = nullptr;
     // The shipping text as last seen, so that only real changes of it count.
     QString m_shippingTextSeen;
+    // The spelling component: made with the window, the same one for every pass.
+    std::unique_ptr<SpellComponent> VSpell1;
+    bool m_spellPassRunning = false;
 };

@@ -1,11 +1,14 @@
 #include "MainFormTesting.h"
+#include "ui/About.h"
 #include "ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -263,6 +266,46 @@ private slots:
         QCOMPARE(after.shipping, before.shipping);
         QCOMPARE(after.centred, before.centred);
         QVERIFY(after.counter);
+    }
+
+    // About opens the About box modally, centred, with OK focused; Enter or its close button
+    // closes it, and the window is on the page it was on.
+    void aboutOpensTheAboutBox_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("close button") << false;
+    }
+
+    void aboutOpensTheAboutBox()
+    {
+        QFETCH(bool, byEnter);
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        form.createAboutBox();
+        QDialog* box = form.aboutBox();
+        QVERIFY(box && !box->isVisible());
+        QString openTitle, focused;
+        bool modal = false, centred = false;
+        QTimer::singleShot(0, [&] {
+            modal = QApplication::activeModalWidget() == box;
+            openTitle = box->windowTitle();
+            focused = box->focusWidget() ? box->focusWidget()->objectName() : QString();
+            const QPoint offset = box->frameGeometry().center() - form.frameGeometry().center();
+            centred = offset.manhattanLength() <= 2;
+            if (byEnter)
+                QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+            else
+                box->close();
+        });
+        QTest::mouseClick(control<QAbstractButton>(form, "SpeedButton4"), Qt::LeftButton);
+        QVERIFY(modal);
+        QCOMPARE(openTitle, QStringLiteral("About"));
+        QCOMPARE(focused, QStringLiteral("OKButton"));
+        QVERIFY(centred);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(form.activePage(), int(TMainForm::StartPage));
+        QVERIFY(form.isVisible());
     }
 
     // Another part of the program shows pages by index; no handler runs on that either.
