@@ -52,6 +52,11 @@ answer_box() {
     sleep 0.3
     keys Return
 }
+# With no window manager nobody gives the focus back once a box has closed; a user would click.
+refocus() {
+    sleep 0.3
+    xdotool windowfocus --sync "$window"
+}
 wait_for_exit() {
     for _ in $(seq 100); do
         kill -0 "$plakaro_pid" 2>/dev/null || { wait "$plakaro_pid"; return $?; }
@@ -83,6 +88,7 @@ $clipboard
 expected:
 $expected"
 
+refocus
 keys ctrl+shift+Tab                           # back to the Description page
 keys Tab Tab Tab Tab Tab space                # Back, Next, Cancel, help text, Center Description
 "$close_window" "$window"
