@@ -23,9 +23,16 @@ void setUserSettingsPath(const QString& path)
 // where nothing can be read and nothing created.
 void withoutUserSettings(const std::function<void()>& step)
 {
+    struct Restore
+    {
+        ~Restore()
+        {
+            setUserSettingsPath(
+                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        }
+    } restore;
     setUserSettingsPath(QCoreApplication::applicationFilePath() + QStringLiteral("/none"));
     step();
-    setUserSettingsPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 // Lets Qt's pending write of the custom colours happen now, where it cannot land.

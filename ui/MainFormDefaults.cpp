@@ -15,10 +15,8 @@
 
 namespace {
 
-QSettings* openSettings()
-{
-    return new QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"));
-}
+const QString organization = QStringLiteral("Kestrum");
+const QString application = QStringLiteral("Plakaro");
 
 // The memo's text with "\n" between its lines. Unlike toPlainText() this keeps non-breaking
 // spaces, so a stored shipping text comes back byte for byte.
@@ -85,16 +83,16 @@ private:
 
 void TMainForm::LoadDefaults()
 {
-    const std::unique_ptr<QSettings> settings(openSettings());
+    QSettings settings(organization, application);
     MainFormDefaults window(*this);
-    LoadDefaultsFrom(*settings, m_context.shippingDirectory, window);
+    LoadDefaultsFrom(settings, m_context.shippingDirectory, window);
 }
 
 void TMainForm::SaveDefaults()
 {
-    const std::unique_ptr<QSettings> settings(openSettings());
+    QSettings settings(organization, application);
     MainFormDefaults window(*this);
-    SaveDefaultsTo(*settings, m_context.shippingDirectory, window);
+    SaveDefaultsTo(settings, m_context.shippingDirectory, window);
 }
 
 void TMainForm::SpeedButton1Click(QObject*)

@@ -1,6 +1,7 @@
 // The main window's defaults: loading them at start, the colour commands, which changes count,
 // and the question on closing with its answers. Settings live in this test's private config
 // folder, "shipping.cfg" in a temporary folder of each test.
+#include "../spell/ScriptedSpellComponent.h"
 #include "MainFormTesting.h"
 #include "ui/MessageBox.h"
 
@@ -48,6 +49,13 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+MainFormContext contextWithShippingIn(const QString& folder)
+{
+    MainFormContext context;
+    context.shippingDirectory = folder;
+    return context;
 }
 
 QByteArrayList settingsLines()
@@ -222,7 +230,7 @@ class TestWindowDefaults : public QObject
     Q_OBJECT
 
     QTemporaryDir m_app; // the program's folder, where "shipping.cfg" lives
-    MainFormContext context() const { return MainFormContext{m_app.path()}; }
+    MainFormContext context() const { return contextWithShippingIn(m_app.path()); }
     QString shippingPath() const { return m_app.filePath(QStringLiteral("shipping.cfg")); }
 
     static void removeStoredSettings()
@@ -233,6 +241,10 @@ class TestWindowDefaults : public QObject
     }
 
 private slots:
+    // Settings go to Qt's test folders even when this runs outside CTest: the tests remove
+    // stored settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         removeStoredSettings();
@@ -501,7 +513,7 @@ private slots:
         QVERIFY(writeBytes(dir.filePath("plain"), "x"));
         Boxes boxes;
         boxes.answers = {QMessageBox::Yes};
-        TMainForm form(MainFormContext{dir.filePath("plain")});
+        TMainForm form(contextWithShippingIn(dir.filePath("plain")));
         QVERIFY(showAndActivate(form));
         shippingMemo(form)->setPlainText(QStringLiteral("Not kept"));
         QVERIFY(form.close());
@@ -519,7 +531,7 @@ private slots:
             QSKIP("runs as part of unwritableShippingFolderKeepsTheOldFile");
         Boxes boxes;
         boxes.answers = {QMessageBox::Yes};
-        TMainForm form(MainFormContext{folder});
+        TMainForm form(contextWithShippingIn(folder));
         QVERIFY(showAndActivate(form));
         QCOMPARE(shippingMemo(form)->toPlainText().size(), 3000);
         shippingMemo(form)->setPlainText(QStringLiteral("short"));
@@ -620,6 +632,36 @@ private slots:
         QVERIFY(!QFile::exists(configFolder() + QStringLiteral("/QtProject.conf")));
         QCOMPARE(QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    void spellPassCountsOnlyARealCorrection_data()
+    {
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a word corrected") << QStringLiteral("Buyer pays shipping.") << true;
+        QTest::newRow("the same text back") << QStringLiteral("Buyer pays shiping.") << false;
+    }
+
+    void spellPassCountsOnlyARealCorrection()
+    {
+        QFETCH(QString, corrected);
+        QFETCH(bool, changed);
+        QVERIFY(writeBytes(shippingPath(), "Buyer pays shiping."));
+        MainFormContext withSpeller = context();
+        withSpeller.createSpellComponent = [&](QWidget*) {
+            auto speller = std::make_unique<ScriptedSpellComponent>();
+            speller->codes.assign(8, 0); // every text checked to its end at once
+            speller->corrections.insert(QStringLiteral("Buyer pays shiping."), corrected);
+            return speller;
+        };
+        Boxes boxes;
+        TMainForm form(withSpeller);
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(TMainForm::SpellingPage);
+        QTest::mouseClick(control<QPushButton>(form, "BitBtn22"), Qt::LeftButton);
+        QCOMPARE(shippingMemo(form)->toPlainText(), corrected);
+        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(form.DefaultsChanged, changed);
     }
 
     void sessionEndAsksTheSameQuestion()
