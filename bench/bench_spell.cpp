@@ -7,7 +7,6 @@
 #include "spell/WordScanner.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,6 +18,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -97,6 +98,35 @@ std::string makeText(std::size_t bytes, const nuspell::Dictionary& dictionary)
     return text;
 }
 
+// CPU time of this thread: the machine may be busy with other work, which wall-clock time
+// would count against whichever side happened to run beside it.
+class CpuClock
+{
+public:
+    CpuClock() : m_start(now()) {}
+    double seconds() const { return now() - m_start; }
+
+private:
+    static double now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+    }
+    double m_start;
+};
+
+// CPU time used by the children that have ended so far.
+double childrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 bool isLetterByte(unsigned char c)
 {
     return std::isalpha(c) || c >= 0x80;
@@ -113,8 +143,7 @@ struct Result
 Result plainLoop(const nuspell::Dictionary& dictionary, const std::string& text)
 {
     Result result;
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && !isLetterByte(text[i]))
@@ -128,7 +157,7 @@ Result plainLoop(const nuspell::Dictionary& dictionary, const std::string& text)
         if (!dictionary.spell(std::string_view(text).substr(start, i - start)))
             ++result.misspelled;
     }
-    result.seconds = clock.nsecsElapsed() / 1e9;
+    result.seconds = clock.seconds();
     return result;
 }
 
@@ -141,8 +170,7 @@ Result componentCheck(TVSSpell& component, const QString& text, long words)
         ++result.misspelled;
         return SpellAnswer{SpellAction::Ignore, QString()};
     });
-    QElapsedTimer clock;
-    clock.start();
+    const CpuClock clock;
     component.BeginPass();
     component.CheckText(text);
     SpellComponent::Code code = component.ResultCode();
@@ -157,19 +185,19 @@ Result componentCheck(TVSSpell& component, const QString& text, long words)
             break;
         code = component.ResumeCheck();
     }
-    result.seconds = clock.nsecsElapsed() / 1e9;
+    result.seconds = clock.seconds();
     return result;
 }
 
+// CPU seconds the program took, or -1 when it failed.
 double runProcess(const QString& program, const QStringList& arguments, long* lines)
 {
     QProcess process;
-    QElapsedTimer clock;
-    clock.start();
+    const double before = childrenCpuSeconds();
     process.start(program, arguments);
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return -1;
-    const double seconds = clock.nsecsElapsed() / 1e9;
+    const double seconds = childrenCpuSeconds() - before;
     if (lines)
         *lines = process.readAllStandardOutput().count('\n');
     return seconds;
@@ -198,8 +226,8 @@ int main(int argc, char* argv[])
     dictionary.load_aff_dic(std::filesystem::path(QFile::encodeName(files.affPath).toStdString()));
     component.CheckText(QStringLiteral("warm")); // reads the dictionary before the clock runs
 
-    std::printf("%-6s %8s | %-22s | %-22s | %5s | %-22s\n", "text", "words", "component (words/s)",
-                "plain loop (words/s)", "ratio", "hunspell -l (words/s)");
+    std::printf("%-4s | %-31s | %-31s | %-14s | %s\n", "text", "component: words, words/s, CPU",
+                "plain loop: words, words/s, CPU", "ratio: rate/time", "hunspell -l: words/s, CPU");
     for (const std::size_t megabytes : {1, 2}) {
         const std::string utf8 = makeText(megabytes << 20, dictionary);
         const QString text = QString::fromStdString(utf8);
@@ -213,39 +241,35 @@ int main(int argc, char* argv[])
         }
         const Result plain = median(plainRuns);
         const Result ours = median(ourRuns);
-        if (!withHunspell) {
-            std::printf("%zu MB  %8ld | %9.0f (%6.1f ms) | %9.0f (%6.1f ms) | %5.2f |\n", megabytes,
-                        plain.words, ours.words / ours.seconds, ours.seconds * 1e3,
-                        plain.words / plain.seconds, plain.seconds * 1e3,
-                        (ours.words / ours.seconds) / (plain.words / plain.seconds));
-            continue;
-        }
-
-        const QString path = folder.filePath(QStringLiteral("text-%1.txt").arg(megabytes));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(utf8.data(), qint64(utf8.size())) < 0)
-            return 1;
-        file.close();
-        const QString stem = files.affPath.chopped(4);
-        long hunspellMisspelled = 0;
-        const double hunspellLoad =
-            runProcess(QStringLiteral("hunspell"), {"-d", stem, "-l", "/dev/null"}, nullptr);
-        const double hunspellAll =
-            runProcess(QStringLiteral("hunspell"), {"-d", stem, "-l", path}, &hunspellMisspelled);
-
         const double ourRate = ours.words / ours.seconds;
         const double plainRate = plain.words / plain.seconds;
-        std::printf("%zu MB  %8ld | %9.0f (%6.1f ms) | %9.0f (%6.1f ms) | %5.2f | ", megabytes,
-                    plain.words, ourRate, ours.seconds * 1e3, plainRate, plain.seconds * 1e3,
-                    ourRate / plainRate);
-        if (hunspellAll < 0)
-            std::printf("hunspell not run\n");
-        else
-            std::printf("%9.0f (%6.0f ms, load %3.0f ms)\n",
-                        plain.words / (hunspellAll - hunspellLoad), hunspellAll * 1e3,
-                        hunspellLoad * 1e3);
-        std::printf("       misspelled: component %ld of %ld words, plain loop %ld, hunspell %ld\n",
-                    ours.misspelled, ours.words, plain.misspelled, hunspellMisspelled);
+        std::printf("%zu MB | %6ld %9.0f/s %7.1f ms | %6ld %9.0f/s %7.1f ms | %5.2f / %5.2f  | ",
+                    megabytes, ours.words, ourRate, ours.seconds * 1e3, plain.words, plainRate,
+                    plain.seconds * 1e3, ourRate / plainRate, plain.seconds / ours.seconds);
+
+        long hunspellMisspelled = -1;
+        if (withHunspell) {
+            const QString path = folder.filePath(QStringLiteral("text-%1.txt").arg(megabytes));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(utf8.data(), qint64(utf8.size())) < 0)
+                return 1;
+            file.close();
+            const QString stem = files.affPath.chopped(4);
+            const double load =
+                runProcess(QStringLiteral("hunspell"), {"-d", stem, "-l", "/dev/null"}, nullptr);
+            const double all = runProcess(QStringLiteral("hunspell"), {"-d", stem, "-l", path},
+                                          &hunspellMisspelled);
+            if (load < 0 || all < 0)
+                std::printf("(hunspell failed)\n");
+            else
+                std::printf("%7.0f/s %6.0f ms (load %.0f ms)\n", plain.words / (all - load),
+                            all * 1e3, load * 1e3);
+        } else {
+            std::printf("(not run)\n");
+        }
+        std::printf("       misspelled words found: component %ld, plain loop %ld, hunspell %ld\n",
+                    ours.misspelled, plain.misspelled, hunspellMisspelled);
     }
     return 0;
 }

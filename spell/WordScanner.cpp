@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -246,6 +247,16 @@ std::optional<qsizetype> WordScanner::addressEnd(qsizetype at) const
     return address ? std::optional<qsizetype>(i) : std::nullopt;
 }
 
+// Whether the token [start, end) is its chunk and cannot be an address: nothing but a blank or a
+// tag follows it, and it does not start with "www.".
+bool WordScanner::isPlainWordChunk(qsizetype start, qsizetype end) const
+{
+    if (end < m_text.size() && m_text[end] != u'<' && !isSpace(m_text[end].unicode()))
+        return false;
+    return end - start < 4 || (m_text[start] != u'w' && m_text[start] != u'W') ||
+           m_text.sliced(start, 4).compare(u"www.", Qt::CaseInsensitive) != 0;
+}
+
 std::optional<WordSpan> WordScanner::next(qsizetype from)
 {
     const qsizetype size = m_text.size();
@@ -273,21 +284,25 @@ std::optional<WordSpan> WordScanner::next(qsizetype from)
             atChunkStart = true;
             continue;
         }
-        if (atChunkStart) {
-            atChunkStart = false;
+        const bool chunkStarts = std::exchange(atChunkStart, false);
+        if (!isWordChar(kind)) {
+            if (const auto end = chunkStarts ? addressEnd(i) : std::nullopt)
+                i = *end;
+            else
+                i += width;
+            continue;
+        }
+        const Token token = scanToken(m_text, i);
+        // Most chunks are one token; only the others need a look for an address.
+        if (chunkStarts && !isPlainWordChunk(i, token.end)) {
             if (const auto end = addressEnd(i)) {
                 i = *end;
                 continue;
             }
         }
-        if (isWordChar(kind)) {
-            const Token token = scanToken(m_text, i);
-            if (!token.hasDigit)
-                return WordSpan{i, token.firstWordEnd - i};
-            i = token.end;
-            continue;
-        }
-        i += width;
+        if (!token.hasDigit)
+            return WordSpan{i, token.firstWordEnd - i};
+        i = token.end;
     }
     return std::nullopt;
 }

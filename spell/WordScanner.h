@@ -45,6 +45,7 @@ private:
     std::optional<qsizetype> markupEnd(qsizetype at);
     std::optional<qsizetype> entityEnd(qsizetype at) const;
     std::optional<qsizetype> addressEnd(qsizetype at) const;
+    bool isPlainWordChunk(qsizetype start, qsizetype end) const;
 
     QStringView m_text;
     SearchCache m_tagClose;

@@ -25,10 +25,8 @@ bool WordSet::contains(std::string_view dictionaryForm) const
     return m_words.find(dictionaryForm) != m_words.end();
 }
 
-bool WordSet::accepts(QStringView word, std::string_view dictionaryForm) const
+bool WordSet::acceptsSomeForm(QStringView word, std::string_view dictionaryForm) const
 {
-    if (m_words.empty())
-        return false;
     if (contains(dictionaryForm))
         return true;
     if (word.isEmpty() || !word.front().isUpper())
