@@ -1,7 +1,7 @@
 #include "ui/DisplayCheck.h"
+#include "ui/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 #include <cstdio>
 
@@ -12,11 +12,5 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
-    // Placeholder until the wizard window lands.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Plakaro"));
-    window.resize(542, 346);
-    window.show();
-    return app.exec();
+    return runPlakaro();
 }

@@ -1,0 +1,115 @@
+#include "defaults/DefaultsStore.h"
+
+#include "defaults/ShippingFile.h"
+#include "defaults/StoredInteger.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <string>
+
+namespace {
+
+const QString colorSection = QStringLiteral("Color");
+const QString formatSection = QStringLiteral("Format");
+const QString centredName = QStringLiteral("Centered");
+
+struct ColorEntry
+{
+    DefaultColor which;
+    QString name;
+};
+
+// In the order they are read and written.
+const std::array<ColorEntry, 3> colorEntries{{
+    {DefaultColor::Heading, QStringLiteral("Heading")},
+    {DefaultColor::Desc, QStringLiteral("Desc")},
+    {DefaultColor::Shipping, QStringLiteral("Shipping")},
+}};
+
+QString keyOf(const QString& section, const QString& name)
+{
+    return section + u'/' + name;
+}
+
+// Whether a value that is not text carries anything: an empty byte array or list counts as an
+// empty text.
+bool holdsData(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return false;
+    case QMetaType::QByteArray:
+        return !value.toByteArray().isEmpty();
+    case QMetaType::QStringList:
+        return !value.toStringList().isEmpty();
+    default:
+        return true;
+    }
+}
+
+// The text of a stored value, up to any NUL; empty when the value is missing or empty. A value of
+// another kind that holds data is an error.
+std::string storedText(const QSettings& settings, const QString& section, const QString& name)
+{
+    const QVariant value = settings.value(keyOf(section, name));
+    if (value.typeId() == QMetaType::QString) {
+        QString text = value.toString();
+        if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
+            text.truncate(nul);
+        return text.toLocal8Bit().toStdString();
+    }
+    if (holdsData(value))
+        throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    return {};
+}
+
+void writeText(QSettings& settings, const QString& section, const QString& name,
+               const std::string& text)
+{
+    settings.setValue(keyOf(section, name), QString::fromStdString(text));
+}
+
+void loadShippingText(const QString& directory, DefaultsWindow& window)
+{
+    const std::optional<QString> text = LoadShippingText(directory);
+    // Writing the same text again would still count as a change of the memo.
+    if (text && *text != window.shippingText())
+        window.setShippingText(*text);
+}
+
+} // namespace
+
+SettingsError::SettingsError(const QString& message)
+    : std::runtime_error(message.toLocal8Bit().toStdString())
+{
+}
+
+void LoadDefaultsFrom(QSettings& settings, const QString& shippingDirectory, DefaultsWindow& window)
+{
+    for (const ColorEntry& entry : colorEntries) {
+        const std::string text = storedText(settings, colorSection, entry.name);
+        window.setColor(entry.which, ReadStoredInteger(text, 0));
+    }
+    window.showColors();
+    window.setCentred(ReadStoredBoolean(storedText(settings, formatSection, centredName), false));
+    loadShippingText(shippingDirectory, window);
+    window.setDefaultsChanged(false);
+}
+
+void SaveDefaultsTo(QSettings& settings, const QString& shippingDirectory, DefaultsWindow& window)
+{
+    window.setDefaultsChanged(false);
+    for (const ColorEntry& entry : colorEntries)
+        writeText(settings, colorSection, entry.name, StoredIntegerText(window.color(entry.which)));
+    writeText(settings, formatSection, centredName, StoredBooleanText(window.centred()));
+    // The settings reach the disk all together or not at all; a failure stops the save before
+    // the shipping file.
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        throw SettingsError(QStringLiteral("Failed to create key %1").arg(colorSection));
+    if (!SaveShippingText(shippingDirectory, window.shippingText()))
+        window.setDefaultsChanged(true);
+}

@@ -1,0 +1,67 @@
+#include "defaults/ShippingFile.h"
+
+#include "defaults/ShippingBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <new>
+
+namespace {
+
+constexpr auto fileName = "shipping.cfg";
+
+std::string_view bytesOf(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString memoTextFromBytes(const QByteArray& fileBytes)
+{
+    const std::string text = ShippingTextFromFile(bytesOf(fileBytes));
+    // A plain fromLocal8Bit() would drop a leading byte-order mark; it is ordinary text here.
+    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless |
+                                                        QStringConverter::Flag::ConvertInitialBom);
+    QString memoText = decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    memoText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return memoText;
+}
+
+} // namespace
+
+QString ShippingFilePath(const QString& directory)
+{
+    return QDir(directory).filePath(QLatin1String(fileName));
+}
+
+std::optional<QString> LoadShippingText(const QString& directory)
+{
+    QFile file(ShippingFilePath(directory));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    try {
+        const QByteArray bytes = file.readAll();
+        // A read that broke off part way gives nothing rather than part of the text.
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return memoTextFromBytes(bytes);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt; // far too long for the memo: the memo keeps its text
+    }
+}
+
+bool SaveShippingText(const QString& directory, const QString& text)
+{
+    const std::string bytes = ShippingFileBytes(bytesOf(text.toLocal8Bit()));
+    QSaveFile file(ShippingFilePath(directory));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

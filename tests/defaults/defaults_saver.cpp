@@ -1,0 +1,43 @@
+// Saves the defaults as another copy of the program would, for the tests that need a second
+// process (or another user).
+//   defaults_saver SETTINGS-FILE SHIPPING-FOLDER LETTER LINES COLOR TIMES
+// Exit status: 0 all saved, 3 the shipping file was not written, 2 the settings were not written.
+#include "RecordingWindow.h"
+#include "SaverText.h"
+
+#include "defaults/DefaultsStore.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 7) {
+        std::fputs("usage: defaults_saver SETTINGS FOLDER LETTER LINES COLOR TIMES\n", stderr);
+        return 1;
+    }
+    const char letter = args[3].at(0).toLatin1();
+    RecordingWindow window;
+    const ColorValue color = args[5].toInt();
+    window.colors = {color, color, color};
+    window.centredBox = color % 2 != 0;
+    window.shipping = saverShippingText(letter, args[4].toInt());
+
+    const int times = args[6].toInt();
+    for (int i = 0; i < times; ++i) {
+        QSettings settings(args[1], QSettings::IniFormat);
+        try {
+            SaveDefaultsTo(settings, args[2], window);
+        } catch (const SettingsError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 2;
+        }
+        if (window.defaultsChanged)
+            return 3;
+    }
+    return 0;
+}

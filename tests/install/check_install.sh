@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix and checks the files a desktop menu relies on: the
+# program, its .desktop entry (valid, and naming the installed program and icon) and the icon in
+# the hicolor theme.
+#
+#   check_install.sh CMAKE BUILD-DIR PREFIX
+set -euo pipefail
+cmake="$1"
+build="$2"
+prefix="$3"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" > /dev/null
+
+entry="$prefix/share/applications/plakaro.desktop"
+scalable="$prefix/share/icons/hicolor/scalable/apps/plakaro.svg"
+small="$prefix/share/icons/hicolor/32x32/apps/plakaro.png"
+
+[ -x "$prefix/bin/plakaro" ] || fail "bin/plakaro missing or not executable"
+for file in "$entry" "$scalable" "$small"; do
+    [ -s "$file" ] || fail "${file#"$prefix"/} missing or empty"
+done
+
+command -v desktop-file-validate > /dev/null ||
+    fail "desktop-file-validate not found (package desktop-file-utils, see scripts/install-deps)"
+desktop-file-validate "$entry" || fail "plakaro.desktop does not validate"
+
+# The value of KEY in the entry's [Desktop Entry] group.
+value() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
+[ "$(value Exec)" = plakaro ] || fail "Exec is '$(value Exec)', not the installed program"
+[ "$(value Icon)" = plakaro ] || fail "Icon is '$(value Icon)', not the installed icon's name"
+[ "$(value Name)" = Plakaro ] || fail "Name is '$(value Name)'"
+
+grep -q '<svg' "$scalable" || fail "plakaro.svg is not an SVG picture"
+# A PNG's header: signature, then the IHDR chunk with width and height as 32-bit big-endian.
+header="$(od -An -tx1 -N24 "$small" | tr -d ' \n')"
+[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "plakaro.png is not a PNG picture"
+[ "${header:32:16}" = 0000002000000020 ] || fail "plakaro.png is not 32 x 32"
+
+echo "installed layout complete in $prefix"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/sdimain.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+// Small helpers the window's tests share: widgets are found by their object names.
+template <typename T> T* control(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+inline QTabWidget* pages(const QWidget& window)
+{
+    return control<QTabWidget>(window, "PageCtrl");
+}
+
+inline QTabBar* tabStrip(const QWidget& window)
+{
+    return pages(window)->findChild<QTabBar*>();
+}
+
+// A shown, active window, as the user meets it.
+inline bool showAndActivate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+inline QString focusName()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(none)");
+}

@@ -1,0 +1,643 @@
+// The main window's defaults: loading them at start, the colour commands, which changes count,
+// and the question on closing with its answers. Settings live in this test's private config
+// folder, "shipping.cfg" in a temporary folder of each test.
+#include "MainFormTesting.h"
+#include "ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString settingsPath()
+{
+    return configFolder() + QStringLiteral("/Kestrum/Plakaro.conf");
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArrayList settingsLines()
+{
+    return fileBytes(settingsPath()).split('\n');
+}
+
+// Message boxes are answered from a list, in order, and recorded; a box beyond the list is
+// answered Cancel and counted, so the test sees it.
+struct Boxes
+{
+    QList<MessageBox::Request> shown;
+    QList<QMessageBox::StandardButton> answers;
+    MessageBox::ScopedHandler handler{[this](const MessageBox::Request& request) {
+        shown << request;
+        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
+    }};
+
+    int questions() const
+    {
+        return int(std::count_if(shown.begin(), shown.end(), [](const MessageBox::Request& r) {
+            return r.text == QStringLiteral("Save changes to defaults?");
+        }));
+    }
+};
+
+// Answers the next colour dialog: picks `color`, or cancels when there is none. Optionally adds
+// a custom colour first, as the user would with "Add to Custom Colors".
+struct ColorAnswer
+{
+    std::optional<QColor> pick;
+    std::optional<QColor> customColor;
+};
+
+QColor lastPreset;
+
+void answerNextColorDialog(const ColorAnswer& answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        lastPreset = dialog->currentColor();
+        if (answer.customColor) {
+            dialog->setCurrentColor(*answer.customColor);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text().remove(u'&') == QStringLiteral("Add to Custom Colors"))
+                    button->click();
+            }
+        }
+        if (answer.pick) {
+            dialog->setCurrentColor(*answer.pick);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+struct ColorCommand
+{
+    int page;
+    const char* button;
+    const char* swatch;
+    ColorValue TMainForm::*color;
+};
+
+const ColorCommand headingColor{TMainForm::HeadingPage, "SpeedButton1", "HeadColorBox",
+                                &TMainForm::HeadColor};
+const ColorCommand descriptionColor{TMainForm::DescriptionPage, "SpeedButton2", "DescColorBox",
+                                    &TMainForm::DescColor};
+const ColorCommand shippingColor{TMainForm::ShippingPage, "SpeedButton3", "ShipColorBox",
+                                 &TMainForm::ShipColor};
+
+void runColorCommand(TMainForm& form, const ColorCommand& command, const ColorAnswer& answer)
+{
+    form.setActivePage(command.page);
+    answerNextColorDialog(answer);
+    QTest::mouseClick(control<QToolButton>(form, command.button), Qt::LeftButton);
+}
+
+QColor swatchColor(const TMainForm& form, const char* swatch)
+{
+    return control<QFrame>(form, swatch)->palette().color(QPalette::Window);
+}
+
+QPlainTextEdit* shippingMemo(const TMainForm& form)
+{
+    return control<QPlainTextEdit>(form, "Shipping");
+}
+
+QCheckBox* centreBox(const TMainForm& form)
+{
+    return control<QCheckBox>(form, "CenterDescription");
+}
+
+void typeInto(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    QTest::keyClicks(field, text);
+}
+
+// One user action in a table row.
+enum class Action {
+    Nothing,
+    SameColorChosen,
+    ColorCancelled,
+    ColorChangedAndBack,
+    TickAndUntick,
+    ShippingTypedAndDeleted,
+    SameShippingTextWritten,
+    AdEntriesEdited,
+    NewAd,
+};
+
+void perform(TMainForm& form, Action action)
+{
+    switch (action) {
+    case Action::Nothing:
+        break;
+    case Action::SameColorChosen:
+        runColorCommand(form, descriptionColor, {QColor(Qt::black), {}});
+        break;
+    case Action::ColorCancelled:
+        runColorCommand(form, shippingColor, {});
+        break;
+    case Action::ColorChangedAndBack:
+        runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+        runColorCommand(form, headingColor, {QColor(Qt::black), {}});
+        break;
+    case Action::TickAndUntick:
+        form.setActivePage(TMainForm::DescriptionPage);
+        QTest::mouseClick(centreBox(form), Qt::LeftButton);
+        QTest::mouseClick(centreBox(form), Qt::LeftButton);
+        break;
+    case Action::ShippingTypedAndDeleted:
+        form.setActivePage(TMainForm::ShippingPage);
+        typeInto(shippingMemo(form), QStringLiteral("x"));
+        QTest::keyClick(shippingMemo(form), Qt::Key_Backspace);
+        break;
+    case Action::SameShippingTextWritten:
+        shippingMemo(form)->setPlainText(shippingMemo(form)->toPlainText());
+        break;
+    case Action::AdEntriesEdited:
+        form.setActivePage(TMainForm::HeadingPage);
+        typeInto(control<QLineEdit>(form, "Heading"), QStringLiteral("Vase"));
+        form.setActivePage(TMainForm::ImagePage);
+        typeInto(control<QLineEdit>(form, "Picture"), QStringLiteral("http://a.example/1.jpg"));
+        typeInto(control<QLineEdit>(form, "Picture2"), QStringLiteral("http://a.example/2.jpg"));
+        form.setActivePage(TMainForm::DescriptionPage);
+        typeInto(control<QPlainTextEdit>(form, "Description"), QStringLiteral("Blue"));
+        QTest::keyClick(control<QPlainTextEdit>(form, "Description"), Qt::Key_Return);
+        form.setActivePage(TMainForm::ShippingPage);
+        QTest::mouseClick(control<QCheckBox>(form, "DoRubyLane"), Qt::LeftButton);
+        break;
+    case Action::NewAd:
+        form.setActivePage(TMainForm::StartPage);
+        QTest::mouseClick(control<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class TestWindowDefaults : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_app; // the program's folder, where "shipping.cfg" lives
+    MainFormContext context() const { return MainFormContext{m_app.path()}; }
+    QString shippingPath() const { return m_app.filePath(QStringLiteral("shipping.cfg")); }
+
+    static void removeStoredSettings()
+    {
+        QDir(configFolder() + QStringLiteral("/Kestrum")).removeRecursively();
+        QFile::remove(configFolder() + QStringLiteral("/Kestrum"));
+        QFile::remove(configFolder() + QStringLiteral("/QtProject.conf"));
+    }
+
+private slots:
+    void init()
+    {
+        removeStoredSettings();
+        QFile::remove(shippingPath());
+    }
+
+    void cleanup() { init(); }
+
+    void startingAndClosingAsksNothingAndWritesNothing()
+    {
+        Boxes boxes;
+        {
+            TMainForm form(context());
+            QVERIFY(showAndActivate(form));
+            QCOMPARE(form.HeadColor, 0);
+            QCOMPARE(swatchColor(form, "HeadColorBox"), QColor(Qt::black));
+            QVERIFY(!centreBox(form)->isChecked());
+            QCOMPARE(shippingMemo(form)->toPlainText(), QString());
+            QVERIFY(!form.DefaultsChanged);
+            QVERIFY(form.close());
+        }
+        QCOMPARE(boxes.shown.size(), 0);
+        QVERIFY(!QFile::exists(settingsPath()));
+        QVERIFY(!QFile::exists(shippingPath()));
+    }
+
+    void whichChangesAskOnClosing_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("nothing") << Action::Nothing << false;
+        QTest::newRow("same colour chosen") << Action::SameColorChosen << false;
+        QTest::newRow("colour dialog cancelled") << Action::ColorCancelled << false;
+        QTest::newRow("colour changed and back") << Action::ColorChangedAndBack << true;
+        QTest::newRow("tick and untick") << Action::TickAndUntick << true;
+        QTest::newRow("shipping typed and deleted") << Action::ShippingTypedAndDeleted << true;
+        QTest::newRow("same shipping text written") << Action::SameShippingTextWritten << false;
+        QTest::newRow("heading, pictures, description, counter")
+            << Action::AdEntriesEdited << false;
+        QTest::newRow("new ad") << Action::NewAd << false;
+    }
+
+    void whichChangesAskOnClosing()
+    {
+        QFETCH(Action, action);
+        QFETCH(bool, asks);
+        QVERIFY(writeBytes(shippingPath(), "Buyer pays shipping."));
+        Boxes boxes;
+        boxes.answers = {QMessageBox::No};
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        perform(form, action);
+        QCOMPARE(form.DefaultsChanged, asks);
+        QVERIFY(form.close());
+        QCOMPARE(boxes.questions(), asks ? 1 : 0);
+        QCOMPARE(boxes.shown.size(), boxes.questions());
+    }
+
+    void theQuestion()
+    {
+        Boxes boxes;
+        boxes.answers = {QMessageBox::No};
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        perform(form, Action::TickAndUntick);
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 1);
+        const MessageBox::Request& question = boxes.shown.first();
+        QCOMPARE(question.title, QStringLiteral("Confirm"));
+        QCOMPARE(question.text, QStringLiteral("Save changes to defaults?"));
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(question.defaultButton, QMessageBox::Yes);
+        QVERIFY(question.centredOnScreen);
+    }
+
+    // The real box: Y, N, Escape and Enter (Yes is the default button).
+    void keysInTheRealQuestion_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Y") << int(Qt::Key_Y) << true << true;
+        QTest::newRow("N") << int(Qt::Key_N) << true << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << false;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true << true;
+    }
+
+    void keysInTheRealQuestion()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        perform(form, Action::TickAndUntick);
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(form.close(), closes);
+        QCOMPARE(title, QStringLiteral("Confirm"));
+        QCOMPARE(QFile::exists(settingsPath()), saved);
+        if (!closes) {
+            Boxes boxes;
+            boxes.answers = {QMessageBox::No};
+            QVERIFY(form.close());
+        }
+    }
+
+    void cancelKeepsTheWindowAndAsksAgain()
+    {
+        Boxes boxes;
+        boxes.answers = {QMessageBox::Cancel, QMessageBox::No};
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(TMainForm::HeadingPage);
+        typeInto(control<QLineEdit>(form, "Heading"), QStringLiteral("Vase"));
+        form.setActivePage(TMainForm::ShippingPage);
+        typeInto(shippingMemo(form), QStringLiteral("Cash only"));
+
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QVERIFY(form.DefaultsChanged);
+        QCOMPARE(control<QLineEdit>(form, "Heading")->text(), QStringLiteral("Vase"));
+        QCOMPARE(shippingMemo(form)->toPlainText(), QStringLiteral("Cash only"));
+        QVERIFY(form.close());
+        QCOMPARE(boxes.questions(), 2);
+        QVERIFY(!QFile::exists(shippingPath()));
+    }
+
+    void yesSavesAndTheNextStartShowsTheDefaults()
+    {
+        {
+            Boxes boxes;
+            boxes.answers = {QMessageBox::Yes};
+            TMainForm form(context());
+            QVERIFY(showAndActivate(form));
+            runColorCommand(form, headingColor, {QColor(255, 0, 0), {}});
+            runColorCommand(form, descriptionColor, {QColor(0, 255, 0), {}});
+            runColorCommand(form, shippingColor, {QColor(1, 2, 3), {}});
+            form.setActivePage(TMainForm::DescriptionPage);
+            QTest::mouseClick(centreBox(form), Qt::LeftButton);
+            form.setActivePage(TMainForm::ShippingPage);
+            typeInto(shippingMemo(form), QStringLiteral("Buyer pays."));
+            QTest::keyClick(shippingMemo(form), Qt::Key_Return);
+            typeInto(shippingMemo(form), QStringLiteral("Cash\u00A0only."));
+            QVERIFY(form.close());
+            QCOMPARE(boxes.questions(), 1);
+            QCOMPARE(boxes.shown.size(), 1);
+            QVERIFY(!form.DefaultsChanged);
+        }
+        for (const char* line : {"Heading=255", "Desc=65280", "Shipping=197121", "Centered=1"})
+            QVERIFY2(settingsLines().contains(line), line);
+        QCOMPARE(fileBytes(shippingPath()), QByteArray("Buyer pays.\r\nCash\xC2\xA0only."));
+
+        Boxes boxes;
+        TMainForm again(context());
+        QVERIFY(showAndActivate(again));
+        QCOMPARE(again.HeadColor, 255);
+        QCOMPARE(again.DescColor, 0xFF00);
+        QCOMPARE(again.ShipColor, 0x030201);
+        QCOMPARE(swatchColor(again, "HeadColorBox"), QColor(255, 0, 0));
+        QCOMPARE(swatchColor(again, "DescColorBox"), QColor(0, 255, 0));
+        QCOMPARE(swatchColor(again, "ShipColorBox"), QColor(1, 2, 3));
+        QVERIFY(centreBox(again)->isChecked());
+        QCOMPARE(shippingMemo(again)->toPlainText(), QStringLiteral("Buyer pays.\nCash only."));
+        QVERIFY(!again.DefaultsChanged);
+        QVERIFY(again.close());
+        QCOMPARE(boxes.shown.size(), 0);
+    }
+
+    void noKeepsTheOldDefaults()
+    {
+        const QByteArray stored = "[Color]\nHeading=255\n";
+        QVERIFY(writeBytes(settingsPath(), stored));
+        QVERIFY(writeBytes(shippingPath(), "Old text"));
+        {
+            Boxes boxes;
+            boxes.answers = {QMessageBox::No};
+            TMainForm form(context());
+            QCOMPARE(form.HeadColor, 255);
+            runColorCommand(form, headingColor, {QColor(0, 0, 255), {}});
+            shippingMemo(form)->setPlainText(QStringLiteral("New text"));
+            QVERIFY(form.close());
+            QCOMPARE(boxes.questions(), 1);
+        }
+        QCOMPARE(fileBytes(settingsPath()), stored);
+        QCOMPARE(fileBytes(shippingPath()), QByteArray("Old text"));
+        TMainForm again(context());
+        QCOMPARE(again.HeadColor, 255);
+        QCOMPARE(shippingMemo(again)->toPlainText(), QStringLiteral("Old text"));
+    }
+
+    void loadedValuesShowButCountAsNoChange()
+    {
+        QVERIFY(writeBytes(settingsPath(), "[Color]\nHeading=0xFF00\nDesc=$FFFFFFFF\nShipping=red\n"
+                                           "[Format]\nCentered=2\n"));
+        QVERIFY(writeBytes(shippingPath(), "one\ntwo\r\n"));
+        Boxes boxes;
+        TMainForm form(context());
+        QCOMPARE(form.HeadColor, 0xFF00);
+        QCOMPARE(form.DescColor, -1);
+        QCOMPARE(form.ShipColor, 0);
+        QCOMPARE(swatchColor(form, "DescColorBox"), QColor(Qt::white));
+        QVERIFY(centreBox(form)->isChecked());
+        QCOMPARE(shippingMemo(form)->toPlainText(), QStringLiteral("one\ntwo\n"));
+        QVERIFY(!form.DefaultsChanged);
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 0);
+    }
+
+    void wrongKindOfValueAtStart()
+    {
+        QVERIFY(writeBytes(settingsPath(), "[Color]\nHeading=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
+                                           "Desc=255\n[Format]\nCentered=1\n"));
+        QVERIFY(writeBytes(shippingPath(), "Stored text"));
+        Boxes boxes;
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Invalid data type for 'Heading'"));
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Plakaro"));
+        QCOMPARE(boxes.shown[0].icon, QMessageBox::Critical);
+        QCOMPARE(form.HeadColor, 0);
+        QCOMPARE(form.DescColor, 0);
+        QCOMPARE(swatchColor(form, "DescColorBox"), QColor(Qt::black));
+        QVERIFY(!centreBox(form)->isChecked());
+        QCOMPARE(shippingMemo(form)->toPlainText(), QString());
+        QVERIFY(!form.DefaultsChanged);
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    void failingSaveKeepsTheWindowOpenOnce()
+    {
+        // Nothing can be created below a regular file, not even by root.
+        QVERIFY(writeBytes(configFolder() + QStringLiteral("/Kestrum"), "not a folder"));
+        QVERIFY(writeBytes(shippingPath(), "Old text"));
+        Boxes boxes;
+        boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+        shippingMemo(form)->setPlainText(QStringLiteral("New text"));
+
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[1].text, QStringLiteral("Failed to create key Color."));
+        QCOMPARE(boxes.shown[1].icon, QMessageBox::Critical);
+        QVERIFY(!form.DefaultsChanged);
+        QCOMPARE(fileBytes(shippingPath()), QByteArray("Old text"));
+
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 2);
+    }
+
+    void unwritableShippingFolderStillCloses()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath("plain"), "x"));
+        Boxes boxes;
+        boxes.answers = {QMessageBox::Yes};
+        TMainForm form(MainFormContext{dir.filePath("plain")});
+        QVERIFY(showAndActivate(form));
+        shippingMemo(form)->setPlainText(QStringLiteral("Not kept"));
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(form.DefaultsChanged);
+        QVERIFY(settingsLines().contains("Centered=0"));
+    }
+
+    // Run by unwritableShippingFolderKeepsTheOldFile in a second process that may not write the
+    // program's folder; skipped on its own.
+    void closingWithAReadOnlyFolder()
+    {
+        const QString folder = qEnvironmentVariable("PLAKARO_READ_ONLY_FOLDER");
+        if (folder.isEmpty())
+            QSKIP("runs as part of unwritableShippingFolderKeepsTheOldFile");
+        Boxes boxes;
+        boxes.answers = {QMessageBox::Yes};
+        TMainForm form(MainFormContext{folder});
+        QVERIFY(showAndActivate(form));
+        QCOMPARE(shippingMemo(form)->toPlainText().size(), 3000);
+        shippingMemo(form)->setPlainText(QStringLiteral("short"));
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(form.DefaultsChanged);
+        QVERIFY(settingsLines().contains("Centered=0"));
+    }
+
+    void unwritableShippingFolderKeepsTheOldFile()
+    {
+        // Root may write anywhere: as root the window runs in a process of the user "nobody".
+        const bool root = ::geteuid() == 0;
+        QTemporaryDir work;
+        const QByteArray old(3000, 'o');
+        const QString app = work.filePath("app");
+        QVERIFY(QDir().mkpath(app));
+        QVERIFY(writeBytes(app + "/shipping.cfg", old));
+        const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const auto readOnly =
+            everyone & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+        QVERIFY(QFile::setPermissions(work.path(), readOnly));
+        QVERIFY(QFile::setPermissions(app, readOnly));
+        for (const char* sub : {"config", "data", "cache", "runtime"}) {
+            QVERIFY(QDir().mkpath(work.filePath(sub)));
+            QVERIFY(QFile::setPermissions(work.filePath(sub), everyone));
+        }
+        const QString runtime = work.filePath("runtime");
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        QVERIFY(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PLAKARO_READ_ONLY_FOLDER", app);
+        env.insert("XDG_CONFIG_HOME", work.filePath("config"));
+        env.insert("XDG_DATA_HOME", work.filePath("data"));
+        env.insert("XDG_CACHE_HOME", work.filePath("cache"));
+        env.insert("XDG_RUNTIME_DIR", runtime);
+        env.insert("HOME", work.filePath("data"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        const QStringList testArguments{QCoreApplication::applicationFilePath(),
+                                        "closingWithAReadOnlyFolder"};
+        if (root)
+            child.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} +
+                                       testArguments);
+        else
+            child.start(testArguments.first(), testArguments.mid(1));
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(QFile::setPermissions(app, everyone));
+        QVERIFY(QFile::setPermissions(work.path(), everyone));
+
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(fileBytes(app + "/shipping.cfg"), old);
+        QCOMPARE(QDir(app).entryList(QDir::Files | QDir::Hidden), QStringList{"shipping.cfg"});
+    }
+
+    void colourDialogStartsAtTheCurrentColour()
+    {
+        QVERIFY(writeBytes(settingsPath(), "[Color]\nShipping=16711680\n")); // blue
+        TMainForm form(context());
+        runColorCommand(form, shippingColor, {QColor(Qt::green), {}});
+        QCOMPARE(lastPreset, QColor(Qt::blue));
+        QCOMPARE(form.ShipColor, 0x00FF00);
+        QCOMPARE(swatchColor(form, "ShipColorBox"), QColor(Qt::green));
+        runColorCommand(form, shippingColor, {});
+        QCOMPARE(lastPreset, QColor(Qt::green));
+        QCOMPARE(form.ShipColor, 0x00FF00);
+        QCOMPARE(swatchColor(form, "ShipColorBox"), QColor(Qt::green));
+        // One dialog for all three commands.
+        runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+        QCOMPARE(form.findChildren<QColorDialog*>().size(), 1);
+    }
+
+    void customColoursLastForTheRunOnly()
+    {
+        const QColor kept(10, 20, 30);
+        const QColor dropped(40, 50, 60);
+        {
+            TMainForm form(context());
+            runColorCommand(form, headingColor, {QColor(Qt::red), kept});
+            runColorCommand(form, headingColor, {{}, dropped});
+            QList<QColor> custom;
+            for (int i = 0; i < QColorDialog::customCount(); ++i)
+                custom << QColorDialog::customColor(i);
+            QVERIFY(custom.contains(kept));
+            QVERIFY(!custom.contains(dropped));
+            // The next time the dialog shows them too.
+            runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+        }
+        // Qt writes custom colours when a colour dialog goes away; the form and its dialog
+        // are gone now.
+        QVERIFY(!QFile::exists(configFolder() + QStringLiteral("/QtProject.conf")));
+        QCOMPARE(QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    void sessionEndAsksTheSameQuestion()
+    {
+        Boxes boxes;
+        boxes.answers = {QMessageBox::Cancel, QMessageBox::Yes};
+        TMainForm form(context());
+        QVERIFY(showAndActivate(form));
+        QVERIFY(form.mayEndSession()); // nothing changed: no question
+        QCOMPARE(boxes.shown.size(), 0);
+        shippingMemo(form)->setPlainText(QStringLiteral("Kept over the log-off"));
+        QVERIFY(!form.mayEndSession());
+        QVERIFY(form.DefaultsChanged);
+        QVERIFY(form.mayEndSession());
+        QCOMPARE(boxes.questions(), 2);
+        QCOMPARE(fileBytes(shippingPath()), QByteArray("Kept over the log-off"));
+    }
+};
+
+QTEST_MAIN(TestWindowDefaults)
+#include "test_window_defaults.moc"

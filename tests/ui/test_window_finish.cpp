@@ -1,0 +1,171 @@
+#include "MainFormTesting.h"
+#include "compose/AdComposer.h"
+#include "compose/ClipboardExport.h"
+#include "ui/ErrorGuard.h"
+#include "ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace {
+
+struct Shown
+{
+    QList<MessageBox::Request> boxes;
+    MessageBox::ScopedHandler answer{[this](const MessageBox::Request& r) {
+        boxes << r;
+        return QMessageBox::Ok;
+    }};
+};
+
+// What the user typed, as the composer is expected to receive it.
+AdContent typedAd()
+{
+    AdContent ad;
+    ad.Heading = "Blaue Vase \xC3\x84\xC3\x96 <b>&</b>"; // the locale's 8-bit form (UTF-8)
+    ad.HeadColor = 0x0000FF;
+    ad.Picture = "http://pics.example/vase.jpg";
+    ad.Description = "Hand blown glass\n\nTen inches tall";
+    ad.DescColor = 0x00FF00;
+    ad.CenterDescription = true;
+    ad.Picture2 = "http://pics.example/base.jpg";
+    ad.Shipping = "Buyer pays shipping\nBank transfer";
+    ad.ShipColor = 0x123456;
+    ad.DoRubyLane = true;
+    return ad;
+}
+
+void typeInto(TMainForm& form, const AdContent& ad)
+{
+    control<QLineEdit>(form, "Heading")->setText(QString::fromStdString(ad.Heading));
+    control<QLineEdit>(form, "Picture")->setText(QString::fromStdString(ad.Picture));
+    control<QLineEdit>(form, "Picture2")->setText(QString::fromStdString(ad.Picture2));
+    control<QPlainTextEdit>(form, "Description")
+        ->setPlainText(QString::fromStdString(ad.Description));
+    control<QPlainTextEdit>(form, "Shipping")->setPlainText(QString::fromStdString(ad.Shipping));
+    control<QCheckBox>(form, "CenterDescription")->setChecked(ad.CenterDescription);
+    control<QCheckBox>(form, "DoRubyLane")->setChecked(ad.DoRubyLane);
+    form.HeadColor = ad.HeadColor;
+    form.DescColor = ad.DescColor;
+    form.ShipColor = ad.ShipColor;
+}
+
+QStringList entriesOf(const TMainForm& form)
+{
+    return {control<QLineEdit>(form, "Heading")->text(),
+            control<QLineEdit>(form, "Picture")->text(),
+            control<QLineEdit>(form, "Picture2")->text(),
+            control<QPlainTextEdit>(form, "Description")->toPlainText(),
+            control<QPlainTextEdit>(form, "Shipping")->toPlainText(),
+            QString::number(control<QCheckBox>(form, "CenterDescription")->isChecked()),
+            QString::number(control<QCheckBox>(form, "DoRubyLane")->isChecked()),
+            QString::number(form.HeadColor),
+            QString::number(form.DescColor),
+            QString::number(form.ShipColor)};
+}
+
+} // namespace
+
+class TestWindowFinish : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishPutsTheAdOnTheClipboard_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Shipping") << int(TMainForm::ShippingPage) << "BitBtn20";
+        QTest::newRow("Spelling") << int(TMainForm::SpellingPage) << "BitBtn24";
+        QTest::newRow("Done") << int(TMainForm::DonePage) << "BitBtn28";
+    }
+
+    // The ad of the entries replaces the clipboard; page, entries and colours stay; a second
+    // Finish gives the same ad once, not twice.
+    void finishPutsTheAdOnTheClipboard()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        const AdContent ad = typedAd();
+        typeInto(form, ad);
+        form.setActivePage(page);
+        const QStringList before = entriesOf(form);
+        QGuiApplication::clipboard()->setText("something else");
+        Shown shown;
+
+        const QString expected = QString::fromLocal8Bit(ComposeAd(ad));
+        QVERIFY(expected.contains(u"Blaue Vase \u00C4\u00D6 <b>&</b>"));
+        for (int run = 1; run <= 2; ++run) {
+            QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+            QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+            QCOMPARE(shown.boxes.size(), run);
+            QCOMPARE(shown.boxes.last().text, AdReadyMessage);
+            QCOMPARE(form.activePage(), page);
+            QCOMPARE(entriesOf(form), before);
+        }
+    }
+
+    // With every entry empty the smallest ad goes out, the counter in it once ticked.
+    void finishWithNothingTyped()
+    {
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        Shown shown;
+        form.setActivePage(TMainForm::DonePage);
+        QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromLocal8Bit(ComposeAd(AdContent{})));
+        QCOMPARE(shown.boxes.size(), 1);
+    }
+
+    // An error a command raises is shown in the standard error box, with a full stop added
+    // only after a character above the full stop; the window goes on as it was.
+    void errorsOfACommand_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("appError");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Invalid data type for 'Heading' x" << true
+                                << "Invalid data type for 'Heading' x.";
+        QTest::newRow("quote mark")
+            << "Invalid data type for 'Heading'" << true << "Invalid data type for 'Heading'";
+        QTest::newRow("full stop")
+            << "The dictionary is missing." << false << "The dictionary is missing.";
+        QTest::newRow("double quote")
+            << "Cannot read \"shipping.cfg\"" << false << "Cannot read \"shipping.cfg\"";
+        QTest::newRow("digit") << "Error 5" << false << "Error 5.";
+    }
+
+    void errorsOfACommand()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, appError);
+        QFETCH(QString, shown);
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(TMainForm::ImagePage);
+        Shown boxes;
+        runGuarded(&form, [&] {
+            if (appError)
+                throw AppError(message);
+            throw std::runtime_error(message.toStdString());
+        });
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].text, shown);
+        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Plakaro"));
+        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(form.activePage(), int(TMainForm::ImagePage));
+        QVERIFY(form.isVisible());
+    }
+};
+
+QTEST_MAIN(TestWindowFinish)
+#include "test_window_finish.moc"

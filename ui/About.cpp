@@ -1,0 +1,53 @@
+#include "ui/About.h"
+
+#include "ui_About.h"
+
+#include <QFontDatabase>
+#include <QIcon>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+constexpr int fontPixelHeight = 11;
+constexpr QSize iconSize(32, 32);
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::TAboutBox>())
+{
+    ui->setupUi(this);
+    applyFont();
+    showProgramIcon();
+    setFixedSize(size());
+}
+
+TAboutBox::~TAboutBox() = default;
+
+// The system's sans-serif face at a character height of 11 pixels. The text keeps the theme's
+// colour (black in the standard palette), so it stays readable on a dark theme.
+void TAboutBox::applyFont()
+{
+    QFont boxFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    boxFont.setStyleHint(QFont::SansSerif);
+    boxFont.setPixelSize(fontPixelHeight);
+    setFont(boxFont);
+}
+
+// Drawn from the vector picture at the screen's pixel ratio, so it stays crisp when scaled.
+void TAboutBox::showProgramIcon()
+{
+    const QIcon icon(QStringLiteral(":/pictures/coins.svg"));
+    ui->ProgramIcon->setPixmap(icon.pixmap(iconSize, devicePixelRatio()));
+}
+
+// Each time it opens, OK has the focus. (QDialog itself centres the box over its parent window,
+// or on the screen when it has none.)
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    ui->OKButton->setFocus(Qt::OtherFocusReason);
+}

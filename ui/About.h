@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class TAboutBox;
+}
+
+// The About box: the program's icon, name, version and copyright, and an OK button. It shows
+// nothing that depends on the program's state and has no commands of its own.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyFont();
+    void showProgramIcon();
+
+    std::unique_ptr<Ui::TAboutBox> ui;
+};

@@ -1,0 +1,98 @@
+#include "ui/ColorDialog.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+void setUserSettingsPath(const QString& path)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+}
+
+// Qt's colour dialog reads its custom colours from "QtProject.conf" in the user's settings folder
+// when it is first used, and writes them back there whenever a colour dialog goes away after one
+// was set. Runs `step` with the user's settings folder moved below a regular file (this program),
+// where nothing can be read and nothing created.
+void withoutUserSettings(const std::function<void()>& step)
+{
+    setUserSettingsPath(QCoreApplication::applicationFilePath() + QStringLiteral("/none"));
+    step();
+    setUserSettingsPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+// Lets Qt's pending write of the custom colours happen now, where it cannot land.
+void dropPendingCustomColorWrite()
+{
+    withoutUserSettings([] { QColorDialog goingAway; });
+}
+
+using CustomColors = std::array<QColor, 16>;
+
+CustomColors customColors()
+{
+    CustomColors colors;
+    for (int i = 0; i < QColorDialog::customCount() && i < int(colors.size()); ++i)
+        colors[std::size_t(i)] = QColorDialog::customColor(i);
+    return colors;
+}
+
+void setCustomColors(const CustomColors& colors)
+{
+    for (int i = 0; i < QColorDialog::customCount() && i < int(colors.size()); ++i)
+        QColorDialog::setCustomColor(i, colors[std::size_t(i)]);
+}
+
+} // namespace
+
+QColor toQColor(ColorValue value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+ColorValue toColorValue(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return ColorValue(rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16));
+}
+
+QColorDialog* createColorDialog(QWidget* parent)
+{
+    QColorDialog* dialog = nullptr;
+    withoutUserSettings([&] { dialog = new QColorDialog(parent); });
+    dialog->setObjectName(QStringLiteral("ColorDlg"));
+    // Qt's own dialog on every desktop: a desktop's native one keeps its custom colours itself.
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    return dialog;
+}
+
+std::optional<ColorValue> chooseColor(QColorDialog& dialog, ColorValue current)
+{
+    const CustomColors before = customColors();
+    dialog.setCurrentColor(toQColor(current));
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    if (!chosen && customColors() != before)
+        setCustomColors(before);
+    dropPendingCustomColorWrite();
+    if (!chosen)
+        return std::nullopt;
+    return toColorValue(dialog.selectedColor());
+}
+
+void paintSwatch(QFrame* swatch, ColorValue value)
+{
+    QPalette palette = swatch->palette();
+    const QColor color = toQColor(value);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, color);
+    swatch->setPalette(palette);
+    swatch->setAutoFillBackground(true);
+}

@@ -1,0 +1,56 @@
+#include "ui/EnterKeyRouter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+bool isEnter(const QKeyEvent& key)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           modifiers == Qt::NoModifier;
+}
+
+} // namespace
+
+EnterKeyRouter::EnterKeyRouter(QWidget* window, DefaultButton defaultButton)
+    : QObject(window), m_defaultButton(std::move(defaultButton))
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            widget->installEventFilter(this);
+    }
+}
+
+bool EnterKeyRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier)
+        return true;
+    if (!isEnter(key))
+        return false;
+    return routeEnter(static_cast<QWidget*>(watched));
+}
+
+bool EnterKeyRouter::routeEnter(QWidget* focused)
+{
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(focused)) {
+        // An editable memo breaks the line; a read-only one swallows the key.
+        return memo->isReadOnly();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focused)) {
+        button->click();
+        return true;
+    }
+    QPushButton* fallback = m_defaultButton ? m_defaultButton() : nullptr;
+    if (fallback && fallback->isEnabled() && fallback->isVisible()) {
+        fallback->click();
+        return true;
+    }
+    return false;
+}

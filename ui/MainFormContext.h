@@ -1,0 +1,25 @@
+#pragma once
+
+#include "spell/SpellComponent.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Makes the window's spelling component; the window passes itself as the parent of the
+// component's dialogs. Throws when no component can be made.
+using SpellComponentFactory = std::function<std::unique_ptr<SpellComponent>(QWidget* window)>;
+
+// What the main window needs from outside, gathered in one place so tests can give it temporary
+// folders and stand-ins.
+struct MainFormContext
+{
+    // Where "shipping.cfg" lives: beside the program unless a test says otherwise.
+    QString shippingDirectory = QCoreApplication::applicationDirPath();
+    // The spelling component; none given: the one backed by the system's dictionary.
+    SpellComponentFactory createSpellComponent;
+};

@@ -1,0 +1,38 @@
+#include "ui/Startup.h"
+
+#include "ui/ErrorGuard.h"
+#include "ui/sdimain.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <exception>
+
+namespace {
+
+std::unique_ptr<TMainForm> createDefaultMainForm()
+{
+    return std::make_unique<TMainForm>();
+}
+
+} // namespace
+
+int runPlakaro(const MainFormFactory& createMainForm)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/coins.svg")));
+
+    std::unique_ptr<TMainForm> mainForm;
+    try {
+        mainForm = createMainForm ? createMainForm() : createDefaultMainForm();
+    } catch (const std::exception& error) {
+        // Without its main window (for instance without a spelling dictionary) the program
+        // cannot run at all.
+        showErrorBox(nullptr, QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+
+    mainForm->createAboutBox();
+    mainForm->show();
+    return QApplication::exec();
+}

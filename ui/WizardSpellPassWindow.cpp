@@ -1,0 +1,36 @@
+#include "ui/WizardSpellPassWindow.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+QString WizardSpellPassWindow::fieldText(SpellField field) const
+{
+    if (field == SpellField::Heading)
+        return m_widgets.heading->text();
+    return memo(field)->toPlainText();
+}
+
+void WizardSpellPassWindow::setFieldText(SpellField field, const QString& text)
+{
+    if (field == SpellField::Heading)
+        m_widgets.heading->setText(text);
+    else
+        memo(field)->setPlainText(text);
+}
+
+void WizardSpellPassWindow::setActivePage(int pageIndex)
+{
+    m_widgets.pages->setCurrentIndex(pageIndex);
+}
+
+void WizardSpellPassWindow::processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+QPlainTextEdit* WizardSpellPassWindow::memo(SpellField field) const
+{
+    return field == SpellField::Description ? m_widgets.description : m_widgets.shipping;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "spell/SpellPass.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+// The spell-check pass's view of the wizard: its page control and the three texts.
+class WizardSpellPassWindow : public SpellPassWindow
+{
+public:
+    struct Widgets
+    {
+        QTabWidget* pages;
+        QLineEdit* heading;
+        QPlainTextEdit* description;
+        QPlainTextEdit* shipping;
+    };
+
+    explicit WizardSpellPassWindow(const Widgets& widgets) : m_widgets(widgets) {}
+
+    QString fieldText(SpellField field) const override;
+    void setFieldText(SpellField field, const QString& text) override;
+    void setActivePage(int pageIndex) override;
+    void processPendingEvents() override;
+
+private:
+    QPlainTextEdit* memo(SpellField field) const;
+
+    Widgets m_widgets;
+};
