@@ -20,6 +20,6 @@ struct MainFormContext
 {
     // Where "shipping.cfg" lives: beside the program unless a test says otherwise.
     QString shippingDirectory = QCoreApplication::applicationDirPath();
-    // The spelling component; none given: the one backed by the system's dictionary.
-    SpellComponentFactory createSpellComponent;
+    // The spelling component; none given: the one backed by the system's dictionary (TVSSpell).
+    SpellComponentFactory createSpellComponent = {};
 };

@@ -1,8 +1,9 @@
 #include "ui/sdimain.h"
 
 #include "compose/ClipboardExport.h"
-#include "ui/About.h"
 #include "spell/SpellPass.h"
+#include "spell/VSSpell.h"
+#include "ui/About.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
 #include "ui/WizardSpellPassWindow.h"
@@ -64,7 +65,7 @@ std::unique_ptr<SpellComponent> createSpellComponent(const MainFormContext& cont
                                                      QWidget* window)
 {
     if (!context.createSpellComponent)
-        return nullptr; // until the dictionary-backed component is part of the program
+        return std::make_unique<TVSSpell>(window);
     std::unique_ptr<SpellComponent> component = context.createSpellComponent(window);
     if (!component)
         throw AppError(QStringLiteral("The spelling component could not be created"));
@@ -273,8 +274,6 @@ void TMainForm::CheckSpelling1Click(QObject*)
     // Spelling page meanwhile must not start a pass that takes the component from this one.
     if (m_spellPassRunning)
         return;
-    if (!VSpell1)
-        throw AppError(QStringLiteral("No spelling component is available"));
     const QScopedValueRollback running(m_spellPassRunning, true);
     WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping});
     runSpellCheckPass(*VSpell1, window);

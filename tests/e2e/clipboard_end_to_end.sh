@@ -15,7 +15,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/plakaro.log" ] && { echo "--- the program's output:" >&2; tail -n 80 "$work/plakaro.log" >&2; }
+    exit 1
+}
 
 # The installed layout: the program alone in its folder, with a shipping.cfg beside it.
 mkdir -p "$work/app" "$work/config" "$work/data" "$work/home" "$work/runtime"
@@ -52,6 +56,11 @@ answer_box() {
     sleep 0.3
     keys Return
 }
+# With no window manager nobody gives the focus back once a box has closed; a user would click.
+refocus() {
+    sleep 0.3
+    xdotool windowfocus --sync "$window"
+}
 wait_for_exit() {
     for _ in $(seq 100); do
         kill -0 "$plakaro_pid" 2>/dev/null || { wait "$plakaro_pid"; return $?; }
@@ -83,6 +92,7 @@ $clipboard
 expected:
 $expected"
 
+refocus
 keys ctrl+shift+Tab                           # back to the Description page
 keys Tab Tab Tab Tab Tab space                # Back, Next, Cancel, help text, Center Description
 "$close_window" "$window"

@@ -119,6 +119,7 @@ private slots:
         ScriptedWindow window;
         QVERIFY(showAndActivate(*window.form));
         window.setTexts(r.before);
+        window.form->DefaultsChanged = false; // as if the shipping text had just been loaded
         window.form->setActivePage(TMainForm::SpellingPage);
         ScriptedSpellComponent& speller = *window.speller;
         speller.codes.assign(r.codes.begin(), r.codes.end());
@@ -138,6 +139,8 @@ private slots:
         QCOMPARE(window.texts().description, r.after.description);
         QCOMPARE(window.texts().shipping, r.after.shipping);
         QCOMPARE(window.form->activePage(), r.finalPage);
+        // Only a real change of the shipping text changes the defaults.
+        QCOMPARE(window.form->DefaultsChanged, r.after.shipping != r.before.shipping);
         QVERIFY2(speller.codes.empty(), "the pass stopped before the script's end");
     }
 

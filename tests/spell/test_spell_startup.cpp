@@ -65,6 +65,26 @@ private slots:
         QCOMPARE(boxes[0].text, "No dictionary for en_US in /nowhere.");
         QVERIFY(!anyMainFormLeft());
     }
+
+    // The program as it starts for the user, where no dictionary exists: the message says
+    // what was looked for and where.
+    void noDictionaryEndsTheProgram()
+    {
+        QTemporaryDir emptyFolder;
+        QVERIFY(emptyFolder.isValid());
+        qputenv("DICPATH", emptyFolder.path().toLocal8Bit());
+        QList<Box> boxes;
+        const int status = startUp({}, boxes);
+        qunsetenv("DICPATH");
+
+        QCOMPARE(status, 1);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].title, "Plakaro");
+        QVERIFY2(boxes[0].text.contains("en_US") && boxes[0].text.contains(emptyFolder.path()),
+                 qPrintable(boxes[0].text));
+        QVERIFY(!anyMainFormLeft());
+    }
 };
 
 QTEST_MAIN(TestSpellStartup)

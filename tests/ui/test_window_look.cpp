@@ -91,6 +91,24 @@ private slots:
         }
     }
 
+    // Labels and check boxes take the width their text needs; they must not run into their
+    // neighbours when they do.
+    void nothingOverlaps()
+    {
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        for (int page = 0; page < pages(form)->count(); ++page) {
+            const auto children =
+                pages(form)->widget(page)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* a : children) {
+                for (QWidget* b : children) {
+                    if (a != b && a->geometry().intersects(b->geometry()))
+                        QFAIL(qPrintable(a->objectName() + " overlaps " + b->objectName()));
+                }
+            }
+        }
+    }
+
     // Tooltips show the part of a hint before its "|".
     void tooltips_data()
     {
