@@ -42,7 +42,8 @@ bool SpellDictionary::spell(std::string_view word) const
 QStringList SpellDictionary::suggest(std::string_view word) const
 {
     std::vector<std::string> found;
-    m_dictionary->suggest(word, found);
+    if (word.size() <= kLongestWordToSuggestFor)
+        m_dictionary->suggest(word, found);
     QStringList suggestions;
     suggestions.reserve(static_cast<qsizetype>(found.size()));
     for (const std::string& suggestion : found)

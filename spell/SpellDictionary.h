@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +29,11 @@ public:
 
     // Reads the dictionary unless it is read already; throws AppError when it cannot.
     void load();
+
+    // Nuspell's search for suggestions grows steeply with a word's length (measured: half a
+    // second at 60 letters, two at 100, half a minute at 300), and the dialog waits for it.
+    // Longer words get no suggestions.
+    static constexpr std::size_t kLongestWordToSuggestFor = 64;
 
     // Both need load() first. Words in their dictionary form (see toDictionaryForm).
     bool spell(std::string_view word) const;

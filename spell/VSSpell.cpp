@@ -75,9 +75,8 @@ SpellComponent::Code TVSSpell::checkOneSlice()
     while (const auto word = m_scanner->next(m_position)) {
         const QStringView text = QStringView(m_source).sliced(word->start, word->length);
         toDictionaryForm(text, m_wordBuffer);
-        if (const auto change = m_changeAll.find(std::string_view(m_wordBuffer));
-            change != m_changeAll.end()) {
-            replace(*word, change->second);
+        if (const QString* replacement = changeAllReplacement(m_wordBuffer)) {
+            replace(*word, *replacement);
         } else if (!m_ignoredAll.accepts(text, m_wordBuffer) &&
                    !m_personalWords.words().accepts(text, m_wordBuffer) &&
                    !m_dictionary.spell(m_wordBuffer)) {
@@ -93,6 +92,14 @@ SpellComponent::Code TVSSpell::checkOneSlice()
     }
     m_position = m_source.size();
     return changedWordsCode();
+}
+
+const QString* TVSSpell::changeAllReplacement(std::string_view word) const
+{
+    if (m_changeAll.empty())
+        return nullptr;
+    const auto found = m_changeAll.find(word);
+    return found == m_changeAll.end() ? nullptr : &found->second;
 }
 
 SpellComponent::Code TVSSpell::changedWordsCode() const

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The program's spelling component (the window's VSpell1): checks a text word by word against
 // a Hunspell-format dictionary read by Nuspell, stops at each misspelled word for the dialog and
@@ -62,6 +63,7 @@ private:
     void apply(const SpellAnswer& answer);
     void replace(WordSpan word, const QString& replacement);
     Code changedWordsCode() const;
+    const QString* changeAllReplacement(std::string_view word) const;
 
     QPointer<QWidget> m_dialogParent;
     SpellDictionary m_dictionary;

@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -40,18 +41,44 @@ CharKind kindOfCodePoint(char32_t c)
     return CharKind::Other;
 }
 
-// The kind of the character at `i`; `width` is 2 for a surrogate pair, else 1.
-CharKind kindAt(QStringView text, qsizetype i, int& width)
+CharKind kindOfNonAscii(QStringView text, qsizetype i, int& width)
 {
     const char16_t c = text[i].unicode();
-    width = 1;
-    if (c < 128)
-        return kAsciiKinds[c];
     if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
         width = 2;
         return kindOfCodePoint(QChar::surrogateToUcs4(c, text[i + 1].unicode()));
     }
     return kindOfCodePoint(c);
+}
+
+// The kind of the character at `i`; `width` is 2 for a surrogate pair, else 1.
+inline CharKind kindAt(QStringView text, qsizetype i, int& width)
+{
+    const char16_t c = text[i].unicode();
+    width = 1;
+    return c < 128 ? kAsciiKinds[c] : kindOfNonAscii(text, i, width);
+}
+
+// What matters about a character while looking over a chunk for an address.
+enum class ChunkChar : unsigned char { Plain, End, Marker };
+
+constexpr std::array<ChunkChar, 128> chunkChars()
+{
+    std::array<ChunkChar, 128> kinds{};
+    for (std::size_t c = 0; c < kinds.size(); ++c) {
+        if (kAsciiKinds[c] == CharKind::Space)
+            kinds[c] = ChunkChar::End;
+    }
+    kinds['<'] = ChunkChar::End;
+    kinds['@'] = kinds[':'] = ChunkChar::Marker;
+    return kinds;
+}
+
+constexpr std::array<ChunkChar, 128> kChunkChars = chunkChars();
+
+bool isSpace(char16_t c)
+{
+    return c < 128 ? kAsciiKinds[c] == CharKind::Space : QChar::isSpace(c);
 }
 
 bool isWordChar(CharKind kind)
@@ -192,29 +219,49 @@ std::optional<qsizetype> WordScanner::entityEnd(qsizetype at) const
     return i + 1;
 }
 
-// A chunk is what stands between blanks and tags; an address is never more than one.
-qsizetype WordScanner::chunkEnd(qsizetype at) const
+// A chunk is what stands between blanks and tags; an address is never more than one. One pass
+// over the chunk, since every word of a text starts one.
+std::optional<qsizetype> WordScanner::addressEnd(qsizetype at) const
 {
+    const qsizetype size = m_text.size();
+    bool address = false;
     qsizetype i = at;
-    while (i < m_text.size() && !m_text[i].isSpace() && m_text[i] != u'<')
-        ++i;
-    return i;
+    for (; i < size; ++i) {
+        const char16_t c = m_text[i].unicode();
+        const ChunkChar kind =
+            c < 128 ? kChunkChars[c] : (QChar::isSpace(c) ? ChunkChar::End : ChunkChar::Plain);
+        if (kind == ChunkChar::Plain)
+            continue;
+        if (kind == ChunkChar::End)
+            break;
+        if (c == u'@' || (i + 2 < size && m_text[i + 1] == u'/' && m_text[i + 2] == u'/'))
+            address = true;
+    }
+    if (!address) {
+        qsizetype letters = at;
+        while (letters < i && !m_text[letters].isLetterOrNumber())
+            ++letters;
+        address = i - letters >= 4 && (m_text[letters] == u'w' || m_text[letters] == u'W') &&
+                  m_text.sliced(letters, 4).compare(u"www.", Qt::CaseInsensitive) == 0;
+    }
+    return address ? std::optional<qsizetype>(i) : std::nullopt;
 }
 
-bool WordScanner::isAddress(qsizetype start, qsizetype end) const
+// Whether the token [start, end) is its chunk and cannot be an address: nothing but a blank or a
+// tag follows it, and it does not start with "www.".
+bool WordScanner::isPlainWordChunk(qsizetype start, qsizetype end) const
 {
-    QStringView chunk = m_text.sliced(start, end - start);
-    if (chunk.contains(u"://") || chunk.contains(u'@'))
-        return true;
-    while (!chunk.isEmpty() && !chunk.front().isLetterOrNumber())
-        chunk = chunk.sliced(1);
-    return chunk.startsWith(u"www.", Qt::CaseInsensitive);
+    if (end < m_text.size() && m_text[end] != u'<' && !isSpace(m_text[end].unicode()))
+        return false;
+    return end - start < 4 || (m_text[start] != u'w' && m_text[start] != u'W') ||
+           m_text.sliced(start, 4).compare(u"www.", Qt::CaseInsensitive) != 0;
 }
 
 std::optional<WordSpan> WordScanner::next(qsizetype from)
 {
     const qsizetype size = m_text.size();
-    bool atChunkStart = from == 0 || m_text[from - 1].isSpace() || m_text[from - 1] == u'>';
+    bool atChunkStart =
+        from == 0 || isSpace(m_text[from - 1].unicode()) || m_text[from - 1] == u'>';
     qsizetype i = from;
     while (i < size) {
         const char16_t c = m_text[i].unicode();
@@ -237,22 +284,25 @@ std::optional<WordSpan> WordScanner::next(qsizetype from)
             atChunkStart = true;
             continue;
         }
-        if (atChunkStart) {
-            atChunkStart = false;
-            const qsizetype end = chunkEnd(i);
-            if (isAddress(i, end)) {
-                i = end;
+        const bool chunkStarts = std::exchange(atChunkStart, false);
+        if (!isWordChar(kind)) {
+            if (const auto end = chunkStarts ? addressEnd(i) : std::nullopt)
+                i = *end;
+            else
+                i += width;
+            continue;
+        }
+        const Token token = scanToken(m_text, i);
+        // Most chunks are one token; only the others need a look for an address.
+        if (chunkStarts && !isPlainWordChunk(i, token.end)) {
+            if (const auto end = addressEnd(i)) {
+                i = *end;
                 continue;
             }
         }
-        if (isWordChar(kind)) {
-            const Token token = scanToken(m_text, i);
-            if (!token.hasDigit)
-                return WordSpan{i, token.firstWordEnd - i};
-            i = token.end;
-            continue;
-        }
-        i += width;
+        if (!token.hasDigit)
+            return WordSpan{i, token.firstWordEnd - i};
+        i = token.end;
     }
     return std::nullopt;
 }

@@ -44,8 +44,8 @@ private:
                    Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
     std::optional<qsizetype> markupEnd(qsizetype at);
     std::optional<qsizetype> entityEnd(qsizetype at) const;
-    qsizetype chunkEnd(qsizetype at) const;
-    bool isAddress(qsizetype start, qsizetype end) const;
+    std::optional<qsizetype> addressEnd(qsizetype at) const;
+    bool isPlainWordChunk(qsizetype start, qsizetype end) const;
 
     QStringView m_text;
     SearchCache m_tagClose;

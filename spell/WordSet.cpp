@@ -2,14 +2,15 @@
 
 void toDictionaryForm(QStringView word, std::string& out)
 {
-    out.clear();
-    for (const QChar c : word) {
-        if (c.unicode() >= 0x80) {
-            out = word.toUtf8().replace("\u2019", "'").toStdString();
-            return;
-        }
-        out.push_back(static_cast<char>(c.unicode()));
+    out.resize(static_cast<std::size_t>(word.size()));
+    char16_t all = 0;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        all |= c;
+        out[static_cast<std::size_t>(i)] = static_cast<char>(c);
     }
+    if (all >= 0x80)
+        out = word.toUtf8().replace("\u2019", "'").toStdString();
 }
 
 void WordSet::insert(QStringView word)
@@ -24,10 +25,8 @@ bool WordSet::contains(std::string_view dictionaryForm) const
     return m_words.find(dictionaryForm) != m_words.end();
 }
 
-bool WordSet::accepts(QStringView word, std::string_view dictionaryForm) const
+bool WordSet::acceptsSomeForm(QStringView word, std::string_view dictionaryForm) const
 {
-    if (m_words.empty())
-        return false;
     if (contains(dictionaryForm))
         return true;
     if (word.isEmpty() || !word.front().isUpper())

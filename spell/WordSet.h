@@ -33,9 +33,13 @@ public:
 
     // The word as written, or its lower-case form when the word is capitalised or in capitals:
     // a word kept in lower case may also start a sentence or stand in a heading in capitals.
-    bool accepts(QStringView word, std::string_view dictionaryForm) const;
+    bool accepts(QStringView word, std::string_view dictionaryForm) const
+    {
+        return !m_words.empty() && acceptsSomeForm(word, dictionaryForm);
+    }
 
 private:
+    bool acceptsSomeForm(QStringView word, std::string_view dictionaryForm) const;
     bool contains(std::string_view dictionaryForm) const;
 
     std::unordered_set<std::string, Utf8Hash, std::equal_to<>> m_words;

@@ -14,7 +14,7 @@
 
 // The real component on the small dictionary shipped with the tests. Words it knows: a, and,
 // box, cheap, colour, don't, free, good, great, in, is, it, item(s), new, of, price, seller(s),
-// seller's, ship(s), shipping, the, this, to, very, well, with.
+// seller's, ship(s), shipping, the, this, to, very, well, with, and one 68-letter word.
 class TestSpellComponent : public QObject
 {
     Q_OBJECT
@@ -72,6 +72,19 @@ private slots:
         QCOMPARE(answers.asked(), QStringList{"itemz"});
         const QStringList suggestions = answers.questions().first().suggestions();
         QVERIFY2(suggestions.contains("items"), qPrintable(suggestions.join(", ")));
+    }
+
+    // Nuspell takes seconds to minutes to suggest for very long words, and the dialog would wait
+    // for it. The test dictionary holds this word doubled, which Nuspell does suggest when asked.
+    void veryLongWordsGetNoSuggestions()
+    {
+        const QString longWord = QStringLiteral("supercalifragilisticexpialidocious"
+                                                "supercalifragilisticexpialidocoius");
+        ScriptedAnswers answers({answer(SpellAction::Ignore)});
+        auto component = makeComponent(answers);
+        driveCheck(*component, "good " + longWord);
+        QCOMPARE(answers.asked(), QStringList{longWord});
+        QCOMPARE(answers.questions().first().suggestions(), QStringList());
     }
 
     void skipsMarkupEntitiesAddressesAndNumbers()
