@@ -44,9 +44,9 @@ void styleAsHelpText(QPlainTextEdit* memo)
 }
 
 // Drawn at the screen's pixel density, so the picture stays crisp on any display.
-void showPicture(QLabel* label, const QString& path)
+QPixmap picture(const QString& path, QSize size)
 {
-    label->setPixmap(QIcon(path).pixmap(label->size()));
+    return QIcon(path).pixmap(size);
 }
 
 // Labels take the width of their text, so a wider system font never cuts them off; check boxes
@@ -82,6 +82,8 @@ std::string toAdText(const QString& text)
 TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), m_context(std::move(context))
 {
+    // Set before the controls exist, so they are laid out once, in the window's own font.
+    setFont(windowFont());
     ui->setupUi(this);
     VSpell1 = createSpellComponent(m_context, this);
     setUpLook();
@@ -99,12 +101,13 @@ void TMainForm::setUpLook()
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(542, 346);
-    setFont(windowFont());
     for (QPlainTextEdit* memo :
          {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4, ui->Memo5, ui->Memo6, ui->Memo7, ui->Memo8})
         styleAsHelpText(memo);
+    // One drawing of the side picture serves all three pages.
+    const QPixmap side = picture(QStringLiteral(":/pictures/side.svg"), ui->Image1->size());
     for (QLabel* image : {ui->Image1, ui->Image2, ui->Image3})
-        showPicture(image, QStringLiteral(":/pictures/side.svg"));
+        image->setPixmap(side);
     fitTextControls(this);
 }
 
