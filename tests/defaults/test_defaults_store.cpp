@@ -1,5 +1,6 @@
 // Loading and saving the defaults through a settings file and a shipping folder of the test's own.
 #include "RecordingWindow.h"
+#include "tests/TestFiles.h"
 
 #include "defaults/DefaultsStore.h"
 
@@ -13,21 +14,6 @@ using Colors = std::array<ColorValue, 3>;
 Q_DECLARE_METATYPE(Colors)
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A settings file and a shipping folder, fresh for each test.
 struct Store

@@ -3,6 +3,7 @@
 // folder, "shipping.cfg" in a temporary folder of each test.
 #include "../spell/ScriptedSpellComponent.h"
 #include "MainFormTesting.h"
+#include "tests/TestFiles.h"
 #include "ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -34,21 +35,6 @@ QString configFolder()
 QString settingsPath()
 {
     return configFolder() + QStringLiteral("/Kestrum/Plakaro.conf");
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 MainFormContext contextWithShippingIn(const QString& folder)
@@ -291,7 +277,7 @@ private slots:
     {
         QFETCH(Action, action);
         QFETCH(bool, asks);
-        QVERIFY(writeBytes(shippingPath(), "Buyer pays shipping."));
+        writeBytes(shippingPath(), "Buyer pays shipping.");
         Boxes boxes;
         boxes.answers = {QMessageBox::No};
         TMainForm form(context());
@@ -424,8 +410,8 @@ private slots:
     void noKeepsTheOldDefaults()
     {
         const QByteArray stored = "[Color]\nHeading=255\n";
-        QVERIFY(writeBytes(settingsPath(), stored));
-        QVERIFY(writeBytes(shippingPath(), "Old text"));
+        writeBytes(settingsPath(), stored);
+        writeBytes(shippingPath(), "Old text");
         {
             Boxes boxes;
             boxes.answers = {QMessageBox::No};
@@ -445,9 +431,9 @@ private slots:
 
     void loadedValuesShowButCountAsNoChange()
     {
-        QVERIFY(writeBytes(settingsPath(), "[Color]\nHeading=0xFF00\nDesc=$FFFFFFFF\nShipping=red\n"
-                                           "[Format]\nCentered=2\n"));
-        QVERIFY(writeBytes(shippingPath(), "one\ntwo\r\n"));
+        writeBytes(settingsPath(), "[Color]\nHeading=0xFF00\nDesc=$FFFFFFFF\nShipping=red\n"
+                                   "[Format]\nCentered=2\n");
+        writeBytes(shippingPath(), "one\ntwo\r\n");
         Boxes boxes;
         TMainForm form(context());
         QCOMPARE(form.HeadColor, 0xFF00);
@@ -463,9 +449,9 @@ private slots:
 
     void wrongKindOfValueAtStart()
     {
-        QVERIFY(writeBytes(settingsPath(), "[Color]\nHeading=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
-                                           "Desc=255\n[Format]\nCentered=1\n"));
-        QVERIFY(writeBytes(shippingPath(), "Stored text"));
+        writeBytes(settingsPath(), "[Color]\nHeading=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
+                                   "Desc=255\n[Format]\nCentered=1\n");
+        writeBytes(shippingPath(), "Stored text");
         Boxes boxes;
         TMainForm form(context());
         QVERIFY(showAndActivate(form));
@@ -486,8 +472,8 @@ private slots:
     void failingSaveKeepsTheWindowOpenOnce()
     {
         // Nothing can be created below a regular file, not even by root.
-        QVERIFY(writeBytes(configFolder() + QStringLiteral("/Kestrum"), "not a folder"));
-        QVERIFY(writeBytes(shippingPath(), "Old text"));
+        writeBytes(configFolder() + QStringLiteral("/Kestrum"), "not a folder");
+        writeBytes(shippingPath(), "Old text");
         Boxes boxes;
         boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
         TMainForm form(context());
@@ -510,7 +496,7 @@ private slots:
     void unwritableShippingFolderStillCloses()
     {
         QTemporaryDir dir;
-        QVERIFY(writeBytes(dir.filePath("plain"), "x"));
+        writeBytes(dir.filePath("plain"), "x");
         Boxes boxes;
         boxes.answers = {QMessageBox::Yes};
         TMainForm form(contextWithShippingIn(dir.filePath("plain")));
@@ -549,7 +535,7 @@ private slots:
         const QByteArray old(3000, 'o');
         const QString app = work.filePath("app");
         QVERIFY(QDir().mkpath(app));
-        QVERIFY(writeBytes(app + "/shipping.cfg", old));
+        writeBytes(app + "/shipping.cfg", old);
         const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                               QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -596,7 +582,7 @@ private slots:
 
     void colourDialogStartsAtTheCurrentColour()
     {
-        QVERIFY(writeBytes(settingsPath(), "[Color]\nShipping=16711680\n")); // blue
+        writeBytes(settingsPath(), "[Color]\nShipping=16711680\n"); // blue
         TMainForm form(context());
         runColorCommand(form, shippingColor, {QColor(Qt::green), {}});
         QCOMPARE(lastPreset, QColor(Qt::blue));
@@ -646,7 +632,7 @@ private slots:
     {
         QFETCH(QString, corrected);
         QFETCH(bool, changed);
-        QVERIFY(writeBytes(shippingPath(), "Buyer pays shiping."));
+        writeBytes(shippingPath(), "Buyer pays shiping.");
         MainFormContext withSpeller = context();
         withSpeller.createSpellComponent = [&](QWidget*) {
             auto speller = std::make_unique<ScriptedSpellComponent>();
