@@ -20,7 +20,7 @@ std::unique_ptr<TMainForm> createDefaultMainForm()
 int runPlakaro(const MainFormFactory& createMainForm)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/coins.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/coins.png")));
 
     std::unique_ptr<TMainForm> mainForm;
     try {

@@ -43,7 +43,7 @@ void styleAsHelpText(QPlainTextEdit* memo)
     memo->setPalette(palette);
 }
 
-// Drawn at the screen's pixel density, so the picture stays crisp on any display.
+// QIcon picks the NAME@2x.png bitmap on a high-density screen, so the picture stays crisp.
 QPixmap picture(const QString& path, QSize size)
 {
     return QIcon(path).pixmap(size);
@@ -105,7 +105,7 @@ void TMainForm::setUpLook()
          {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4, ui->Memo5, ui->Memo6, ui->Memo7, ui->Memo8})
         styleAsHelpText(memo);
     // One drawing of the side picture serves all three pages.
-    const QPixmap side = picture(QStringLiteral(":/pictures/side.svg"), ui->Image1->size());
+    const QPixmap side = picture(QStringLiteral(":/pictures/side.png"), ui->Image1->size());
     for (QLabel* image : {ui->Image1, ui->Image2, ui->Image3})
         image->setPixmap(side);
     fitTextControls(this);
