@@ -1,6 +1,8 @@
 // Renders each SVG master into a PNG at its own size and one at twice its size
 // (NAME.svg -> NAME.png, NAME@2x.png), the way Qt's SVG icon engine draws it on screen, so the
-// program shows the same pixels without parsing SVG at start-up.
+// program shows the same pixels without parsing SVG at start-up. The large opaque side picture
+// is written as binary PPM instead (side.ppm, side@2x.ppm): Qt reads that about eight times faster
+// than a PNG of it.
 //
 //   render-pictures SOURCE_DIR OUTPUT_DIR
 #include <QDir>
@@ -12,6 +14,28 @@
 #include <cstdio>
 
 namespace {
+
+const QStringList opaquePictures = {QStringLiteral("side")};
+
+bool isOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+bool save(const QImage& image, const QString& target, bool opaque)
+{
+    if (!opaque)
+        return image.save(target, "PNG", 0);
+    if (!isOpaque(image)) {
+        std::fprintf(stderr, "%s is not opaque, so it cannot be PPM\n", qPrintable(target));
+        return false;
+    }
+    return image.convertToFormat(QImage::Format_RGB32).save(target, "PPM");
+}
 
 QImage render(QSvgRenderer& renderer, int scale)
 {
@@ -30,9 +54,11 @@ bool renderMaster(const QString& svgPath, const QDir& output)
         return false;
     }
     const QString name = QFileInfo(svgPath).completeBaseName();
+    const bool opaque = opaquePictures.contains(name);
     for (const auto& [scale, suffix] : {std::pair{1, ""}, std::pair{2, "@2x"}}) {
-        const QString target = output.filePath(name + QLatin1String(suffix) + ".png");
-        if (!render(renderer, scale).save(target, "PNG", 0)) {
+        const QString target =
+            output.filePath(name + QLatin1String(suffix) + (opaque ? ".ppm" : ".png"));
+        if (!save(render(renderer, scale), target, opaque)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
             return false;
         }

@@ -1,9 +1,9 @@
 #include "ui/About.h"
 
+#include "ui/Pictures.h"
 #include "ui_About.h"
 
 #include <QFontDatabase>
-#include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -38,7 +38,7 @@ void TAboutBox::applyFont()
 // The 2x bitmap is picked on a high-density screen, so the icon stays crisp when scaled.
 void TAboutBox::showProgramIcon()
 {
-    const QIcon icon(QStringLiteral(":/pictures/coins.png"));
+    const QIcon icon = pictureIcon(QStringLiteral("coins"));
     ui->ProgramIcon->setPixmap(icon.pixmap(iconSize, devicePixelRatio()));
 }
 

@@ -13,9 +13,11 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private:
+    // The large opaque side picture is stored as PPM, the others as PNG.
     static QString resource(const QString& name, int scale)
     {
-        return QStringLiteral(":/pictures/%1%2.png").arg(name, scale == 2 ? "@2x" : "");
+        return QStringLiteral(":/pictures/%1%2.%3")
+            .arg(name, scale == 2 ? "@2x" : "", name == "side" ? "ppm" : "png");
     }
 
     static QImage master(const QString& name, int scale)
