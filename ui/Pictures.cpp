@@ -45,6 +45,14 @@ QIcon pictureIcon(const QString& name)
     return icon;
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addPixmap(readPicture(QStringLiteral("coins.png")));
+    icon.addPixmap(readPicture(QStringLiteral("coins@2x.png")));
+    return icon;
+}
+
 QPixmap picturePixmap(const QString& file)
 {
     if (!highDensityScreen())

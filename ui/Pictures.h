@@ -14,6 +14,10 @@ class QWidget;
 // NAME.png (and NAME-disabled.png for the disabled mode, where there is one) as an icon.
 QIcon pictureIcon(const QString& name);
 
+// The coin picture as the program's icon, at 32 and 64 pixels whatever the screen, so a window
+// manager has a size for its title bar and a larger one for its window switcher.
+QIcon programIcon();
+
 // FILE (NAME.EXT), or NAME@2x.EXT with its pixel ratio set when the screen is of higher density.
 QPixmap picturePixmap(const QString& file);
 

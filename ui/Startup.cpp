@@ -20,7 +20,7 @@ std::unique_ptr<TMainForm> createDefaultMainForm()
 int runPlakaro(const MainFormFactory& createMainForm)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
-    QApplication::setWindowIcon(pictureIcon(QStringLiteral("coins")));
+    QApplication::setWindowIcon(programIcon());
 
     std::unique_ptr<TMainForm> mainForm;
     try {

@@ -98,7 +98,10 @@ void TMainForm::setUpLook()
     for (QPlainTextEdit* memo :
          {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4, ui->Memo5, ui->Memo6, ui->Memo7, ui->Memo8})
         styleAsHelpText(memo);
-    setWindowIcon(pictureIcon(QStringLiteral("coins")));
+    // Start-up gives the application the program's icon, which the window shows; a window made
+    // on its own gets its own copy.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(programIcon());
     showButtonPictures(this);
     // One reading of the side picture serves all three pages.
     const QPixmap side = picturePixmap(QStringLiteral("side.ppm"));

@@ -1,3 +1,5 @@
+#include "ui/Pictures.h"
+
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -122,6 +124,18 @@ private slots:
                                             .arg(y)));
                 }
             }
+        }
+    }
+
+    // A window manager gets the icon at 32 pixels for a title bar and at 64 for a switcher.
+    void programIconComesInTwoSizes()
+    {
+        const QIcon icon = programIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+        for (const int size : {32, 64}) {
+            const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            QCOMPARE(largestDifference(image, QImage(resource("coins", size / 32))), 0);
         }
     }
 
