@@ -7,43 +7,51 @@
 #include <QImageReader>
 #include <QLabel>
 
-// The window's pictures on a screen of twice the usual density: each is drawn from its 2x bitmap,
-// pixel for pixel, so it stays crisp. And making and showing the window never loads Qt's SVG code,
-// which would cost start-up time.
+// The window's pictures on a screen of the usual density (SCREEN_SCALE 1) or twice it (2): each
+// is drawn from its bitmap for that density (NAME.png or NAME@2x.png), pixel for pixel, so it
+// stays crisp. And making and showing the window never loads Qt's SVG code, which would cost
+// start-up time.
 class TestPicturesOnScreen : public QObject
 {
     Q_OBJECT
 
 private:
+    static constexpr int scale = SCREEN_SCALE;
+
     static QImage pixels(const QPixmap& pixmap)
     {
         return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     }
 
-    // Read with the decoder named outright, as the program does: QImage(path) would load every
-    // image plugin, the SVG one included, and spoil the check below.
-    static QImage bitmap(const QString& path)
+    // NAME.EXT for this density, read with the decoder named outright, as the program does:
+    // QImage(path) would load every image plugin, the SVG one included, and spoil the check below.
+    static QImage bitmap(const QString& name, const char* extension = "png")
     {
-        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+        const QString path = QStringLiteral(":/pictures/%1%2.%3")
+                                 .arg(name, scale == 2 ? "@2x" : "", QLatin1String(extension));
+        QImageReader reader(path, extension);
         reader.setAutoDetectImageFormat(false);
-        return reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = reader.read();
+        if (image.isNull())
+            qFatal("cannot read %s", qPrintable(path));
+        return image.convertToFormat(QImage::Format_ARGB32);
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), qreal(scale)); }
 
-    void sidePictureComesFromItsDoubleSizeBitmap()
+    void sidePictureComesFromItsBitmap()
     {
         TMainForm form;
         for (const char* name : {"Image1", "Image2", "Image3"}) {
             const QPixmap picture = control<QLabel>(form, name)->pixmap();
-            QCOMPARE(picture.devicePixelRatio(), 2.0);
-            QCOMPARE(picture.size(), QSize(360, 600));
-            QCOMPARE(pixels(picture), bitmap(":/pictures/side@2x.ppm"));
+            QCOMPARE(picture.devicePixelRatio(), qreal(scale));
+            QCOMPARE(picture.size(), QSize(180, 300) * scale);
+            QCOMPARE(pixels(picture), bitmap("side", "ppm"));
         }
     }
 
-    void buttonPicturesComeFromTheirDoubleSizeBitmaps_data()
+    void buttonPicturesComeFromTheirBitmaps_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("picture");
@@ -63,7 +71,7 @@ private slots:
                                << "about";
     }
 
-    void buttonPicturesComeFromTheirDoubleSizeBitmaps()
+    void buttonPicturesComeFromTheirBitmaps()
     {
         QFETCH(QString, button);
         QFETCH(QString, picture);
@@ -73,19 +81,18 @@ private slots:
         const QIcon icon = control->icon();
         for (const auto& [mode, suffix] :
              {std::pair{QIcon::Normal, ""}, std::pair{QIcon::Disabled, "-disabled"}}) {
-            const QPixmap drawn = icon.pixmap(control->iconSize(), 2.0, mode);
-            QCOMPARE(drawn.size(), control->iconSize() * 2);
-            QCOMPARE(pixels(drawn),
-                     bitmap(QStringLiteral(":/pictures/%1%2@2x.png").arg(picture, suffix)));
+            const QPixmap drawn = icon.pixmap(control->iconSize(), scale, mode);
+            QCOMPARE(drawn.size(), control->iconSize() * scale);
+            QCOMPARE(pixels(drawn), bitmap(picture + suffix));
         }
     }
 
-    void aboutBoxIconComesFromItsDoubleSizeBitmap()
+    void aboutBoxIconComesFromItsBitmap()
     {
         TAboutBox box;
         const QPixmap icon = box.findChild<QLabel*>("ProgramIcon")->pixmap();
-        QCOMPARE(icon.size(), QSize(64, 64));
-        QCOMPARE(pixels(icon), bitmap(":/pictures/coins@2x.png"));
+        QCOMPARE(icon.size(), QSize(32, 32) * scale);
+        QCOMPARE(pixels(icon), bitmap("coins"));
     }
 
     void showingTheWindowLoadsNoSvgCode()
@@ -105,7 +112,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(SCREEN_SCALE));
     QApplication app(argc, argv);
     TestPicturesOnScreen test;
     return QTest::qExec(&test, argc, argv);
