@@ -1,9 +1,9 @@
 #include "ui/About.h"
 
+#include "ui/Pictures.h"
 #include "ui_About.h"
 
 #include <QFontDatabase>
-#include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -35,10 +35,10 @@ void TAboutBox::applyFont()
     setFont(boxFont);
 }
 
-// Drawn from the vector picture at the screen's pixel ratio, so it stays crisp when scaled.
+// The 2x bitmap is picked on a high-density screen, so the icon stays crisp when scaled.
 void TAboutBox::showProgramIcon()
 {
-    const QIcon icon(QStringLiteral(":/pictures/coins.svg"));
+    const QIcon icon = pictureIcon(QStringLiteral("coins"));
     ui->ProgramIcon->setPixmap(icon.pixmap(iconSize, devicePixelRatio()));
 }
 

@@ -1,10 +1,10 @@
 #include "ui/Startup.h"
 
 #include "ui/ErrorGuard.h"
+#include "ui/Pictures.h"
 #include "ui/sdimain.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <exception>
 
@@ -20,7 +20,7 @@ std::unique_ptr<TMainForm> createDefaultMainForm()
 int runPlakaro(const MainFormFactory& createMainForm)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/coins.svg")));
+    QApplication::setWindowIcon(programIcon());
 
     std::unique_ptr<TMainForm> mainForm;
     try {

@@ -6,13 +6,13 @@
 #include "ui/About.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
+#include "ui/Pictures.h"
 #include "ui/WizardSpellPassWindow.h"
 #include "ui_sdimain.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScopedValueRollback>
 #include <QScreen>
 
@@ -41,12 +41,6 @@ void styleAsHelpText(QPlainTextEdit* memo)
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::Base, face);
     memo->setPalette(palette);
-}
-
-// Drawn at the screen's pixel density, so the picture stays crisp on any display.
-QPixmap picture(const QString& path, QSize size)
-{
-    return QIcon(path).pixmap(size);
 }
 
 // Labels take the width of their text, so a wider system font never cuts them off; check boxes
@@ -104,8 +98,13 @@ void TMainForm::setUpLook()
     for (QPlainTextEdit* memo :
          {ui->Memo1, ui->Memo2, ui->Memo3, ui->Memo4, ui->Memo5, ui->Memo6, ui->Memo7, ui->Memo8})
         styleAsHelpText(memo);
-    // One drawing of the side picture serves all three pages.
-    const QPixmap side = picture(QStringLiteral(":/pictures/side.svg"), ui->Image1->size());
+    // Start-up gives the application the program's icon, which the window shows; a window made
+    // on its own gets its own copy.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(programIcon());
+    showButtonPictures(this);
+    // One reading of the side picture serves all three pages.
+    const QPixmap side = picturePixmap(QStringLiteral("side.ppm"));
     for (QLabel* image : {ui->Image1, ui->Image2, ui->Image3})
         image->setPixmap(side);
     fitTextControls(this);

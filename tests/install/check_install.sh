@@ -17,9 +17,10 @@ rm -rf "$prefix"
 entry="$prefix/share/applications/plakaro.desktop"
 scalable="$prefix/share/icons/hicolor/scalable/apps/plakaro.svg"
 small="$prefix/share/icons/hicolor/32x32/apps/plakaro.png"
+large="$prefix/share/icons/hicolor/64x64/apps/plakaro.png"
 
 [ -x "$prefix/bin/plakaro" ] || fail "bin/plakaro missing or not executable"
-for file in "$entry" "$scalable" "$small"; do
+for file in "$entry" "$scalable" "$small" "$large"; do
     [ -s "$file" ] || fail "${file#"$prefix"/} missing or empty"
 done
 
@@ -35,8 +36,13 @@ value() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
 
 grep -q '<svg' "$scalable" || fail "plakaro.svg is not an SVG picture"
 # A PNG's header: signature, then the IHDR chunk with width and height as 32-bit big-endian.
-header="$(od -An -tx1 -N24 "$small" | tr -d ' \n')"
-[ "${header:0:16}" = 89504e470d0a1a0a ] || fail "plakaro.png is not a PNG picture"
-[ "${header:32:16}" = 0000002000000020 ] || fail "plakaro.png is not 32 x 32"
+check_png() {
+    local header
+    header="$(od -An -tx1 -N24 "$1" | tr -d ' \n')"
+    [ "${header:0:16}" = 89504e470d0a1a0a ] || fail "${1#"$prefix"/} is not a PNG picture"
+    [ "${header:32:16}" = "$2" ] || fail "${1#"$prefix"/} is not $3"
+}
+check_png "$small" 0000002000000020 "32 x 32"
+check_png "$large" 0000004000000040 "64 x 64"
 
 echo "installed layout complete in $prefix"
