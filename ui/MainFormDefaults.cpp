@@ -5,6 +5,7 @@
 #include "defaults/DefaultsStore.h"
 #include "ui/ColorDialog.h"
 #include "ui/ErrorGuard.h"
+#include "ui/MemoText.h"
 #include "ui/MessageBox.h"
 #include "ui_sdimain.h"
 
@@ -17,18 +18,6 @@ namespace {
 
 const QString organization = QStringLiteral("Kestrum");
 const QString application = QStringLiteral("Plakaro");
-
-// The memo's text with "\n" between its lines. Unlike toPlainText() this keeps non-breaking
-// spaces, so a stored shipping text comes back byte for byte.
-QString memoText(const QPlainTextEdit* memo)
-{
-    QString text = memo->document()->toRawText();
-    for (QChar& ch : text) {
-        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
-            ch = u'\n';
-    }
-    return text;
-}
 
 QMessageBox::StandardButton askToSaveDefaults(QWidget* parent)
 {

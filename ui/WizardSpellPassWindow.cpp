@@ -1,5 +1,7 @@
 #include "ui/WizardSpellPassWindow.h"
 
+#include "ui/MemoText.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,7 +11,7 @@ QString WizardSpellPassWindow::fieldText(SpellField field) const
 {
     if (field == SpellField::Heading)
         return m_widgets.heading->text();
-    return memo(field)->toPlainText();
+    return memoText(memo(field));
 }
 
 void WizardSpellPassWindow::setFieldText(SpellField field, const QString& text)

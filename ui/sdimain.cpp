@@ -6,6 +6,7 @@
 #include "ui/About.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
+#include "ui/MemoText.h"
 #include "ui/Pictures.h"
 #include "ui/WizardSpellPassWindow.h"
 #include "ui_sdimain.h"
@@ -215,11 +216,11 @@ AdContent TMainForm::adContent() const
     content.Heading = toAdText(ui->Heading->text());
     content.HeadColor = HeadColor;
     content.Picture = toAdText(ui->Picture->text());
-    content.Description = toAdText(ui->Description->toPlainText());
+    content.Description = toAdText(memoText(ui->Description));
     content.DescColor = DescColor;
     content.CenterDescription = ui->CenterDescription->isChecked();
     content.Picture2 = toAdText(ui->Picture2->text());
-    content.Shipping = toAdText(ui->Shipping->toPlainText());
+    content.Shipping = toAdText(memoText(ui->Shipping));
     content.ShipColor = ShipColor;
     content.DoRubyLane = ui->DoRubyLane->isChecked();
     return content;

@@ -30,7 +30,7 @@ AdContent typedAd()
     ad.Heading = "Blaue Vase \xC3\x84\xC3\x96 <b>&</b>"; // the locale's 8-bit form (UTF-8)
     ad.HeadColor = 0x0000FF;
     ad.Picture = "http://pics.example/vase.jpg";
-    ad.Description = "Hand blown glass\n\nTen inches tall";
+    ad.Description = "Hand blown glass\n\nTen\xC2\xA0inches tall"; // a non-breaking space
     ad.DescColor = 0x00FF00;
     ad.CenterDescription = true;
     ad.Picture2 = "http://pics.example/base.jpg";
