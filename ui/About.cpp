@@ -1,9 +1,9 @@
 #include "ui/About.h"
 
 #include "ui/Pictures.h"
+#include "ui/SansSerifFont.h"
 #include "ui_About.h"
 
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -18,22 +18,14 @@ TAboutBox::TAboutBox(QWidget* parent)
       ui(std::make_unique<Ui::TAboutBox>())
 {
     ui->setupUi(this);
-    applyFont();
+    // The text keeps the theme's colour (black in the standard palette), so it stays readable
+    // on a dark theme.
+    setFont(sansSerifFont(fontPixelHeight));
     showProgramIcon();
     setFixedSize(size());
 }
 
 TAboutBox::~TAboutBox() = default;
-
-// The system's sans-serif face at a character height of 11 pixels. The text keeps the theme's
-// colour (black in the standard palette), so it stays readable on a dark theme.
-void TAboutBox::applyFont()
-{
-    QFont boxFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    boxFont.setStyleHint(QFont::SansSerif);
-    boxFont.setPixelSize(fontPixelHeight);
-    setFont(boxFont);
-}
 
 // The 2x bitmap is picked on a high-density screen, so the icon stays crisp when scaled.
 void TAboutBox::showProgramIcon()

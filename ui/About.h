@@ -22,7 +22,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void applyFont();
     void showProgramIcon();
 
     std::unique_ptr<Ui::TAboutBox> ui;

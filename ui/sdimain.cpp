@@ -8,11 +8,11 @@
 #include "ui/ErrorGuard.h"
 #include "ui/MemoText.h"
 #include "ui/Pictures.h"
+#include "ui/SansSerifFont.h"
 #include "ui/WizardSpellPassWindow.h"
 #include "ui_sdimain.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -22,15 +22,6 @@
 namespace {
 
 constexpr int PageCount = 7;
-
-// The system's sans-serif family at a character height of 13 pixels, for the whole window.
-QFont windowFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
 
 // Help texts sit on the page like printed text: no frame, the button-face colour behind them, a
 // narrow margin so their lines fit the width they were written for.
@@ -78,7 +69,7 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TMainForm>()), m_context(std::move(context))
 {
     // Set before the controls exist, so they are laid out once, in the window's own font.
-    setFont(windowFont());
+    setFont(sansSerifFont(13));
     ui->setupUi(this);
     VSpell1 = createSpellComponent(m_context, this);
     setUpLook();
@@ -245,10 +236,7 @@ void TMainForm::BitBtn7Click(QObject*)
 // centring) stay. No question is asked.
 void TMainForm::New1Click(QObject* sender)
 {
-    ui->Heading->clear();
-    ui->Description->clear();
-    ui->Picture->clear();
-    ui->Picture2->clear();
+    clearEntries();
     ui->DoRubyLane->setChecked(true);
     BitBtn2Click(sender);
 }
@@ -285,11 +273,17 @@ void TMainForm::CheckSpelling1Click(QObject*)
 void TMainForm::FormCreate(QObject*)
 {
     DefaultsChanged = false;
+    clearEntries();
+    LoadDefaults();
+}
+
+// The entries of one ad; the stored defaults are not among them.
+void TMainForm::clearEntries()
+{
     ui->Heading->clear();
     ui->Description->clear();
     ui->Picture->clear();
     ui->Picture2->clear();
-    LoadDefaults();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

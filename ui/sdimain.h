@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -105,6 +104,7 @@ private:
     void setUpKeyboard();
     QPushButton* defaultButtonOfActivePage() const;
     void pageChanged(int index);
+    void clearEntries();
     void runColorCommand(ColorValue& current, QFrame* swatch);
     void connectSessionEnd();
     void answerSessionEnd(QSessionManager& manager);
