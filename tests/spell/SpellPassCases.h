@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <vector>
 
@@ -200,6 +201,14 @@ inline const std::vector<Row>& rows()
          3},
     };
     return table;
+}
+
+// The rows as a test function's data: one column, "row", the row's index.
+inline void addRowsAsTestData()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < rows().size(); ++i)
+        QTest::newRow(rows()[i].name) << static_cast<int>(i);
 }
 
 } // namespace spellpass_cases

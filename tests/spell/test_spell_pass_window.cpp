@@ -105,12 +105,7 @@ class TestSpellPassWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void pass_data()
-    {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < rows().size(); ++i)
-            QTest::newRow(rows()[i].name) << static_cast<int>(i);
-    }
+    void pass_data() { addRowsAsTestData(); }
 
     void pass()
     {
