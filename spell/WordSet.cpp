@@ -36,9 +36,8 @@ bool WordSet::acceptsSomeForm(QStringView word, std::string_view dictionaryForm)
     toDictionaryForm(capitalised, lowered);
     if (contains(lowered))
         return true;
-    const QString lower = word.toString().toLower();
     if (word.toString().toUpper() != word)
         return false;
-    toDictionaryForm(lower, lowered);
+    toDictionaryForm(word.toString().toLower(), lowered);
     return contains(lowered);
 }
