@@ -151,22 +151,23 @@ void TMainForm::connectSessionEnd()
                 Qt::DirectConnection);
 }
 
-bool TMainForm::mayEndSession()
+bool TMainForm::closeQueryAllowsClose()
 {
-    bool mayEnd = false;
+    bool allowsClose = false; // stays false when the query fails
     runGuarded(this, [&] {
-        bool allowed = true;
-        FormCloseQuery(this, allowed);
-        mayEnd = allowed;
+        bool canClose = true;
+        FormCloseQuery(this, canClose);
+        allowsClose = canClose;
     });
-    return mayEnd;
+    return allowsClose;
 }
 
 void TMainForm::answerSessionEnd(QSessionManager& manager)
 {
     if (!manager.allowsInteraction())
         return; // no question may be shown now: end without saving
-    const bool mayEnd = mayEndSession();
+    // Logging off or shutting down asks what closing asks.
+    const bool mayEnd = closeQueryAllowsClose();
     manager.release();
     if (!mayEnd)
         manager.cancel();

@@ -288,15 +288,5 @@ void TMainForm::clearEntries()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // An error in the close query keeps the window open.
-    bool canClose = false;
-    runGuarded(this, [&] {
-        bool allowed = true;
-        FormCloseQuery(this, allowed);
-        canClose = allowed;
-    });
-    if (canClose)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(closeQueryAllowsClose());
 }

@@ -86,9 +86,9 @@ public:
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
-    // Logging off or shutting down asks what closing asks; false: Cancel, the session must not
-    // end.
-    bool mayEndSession();
+    // The close query inside the handlers' guard, as closing the window and the end of the
+    // desktop session run it; false: the window stays open (Cancel, or an error while saving).
+    bool closeQueryAllowsClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

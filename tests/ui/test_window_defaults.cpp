@@ -656,12 +656,12 @@ private slots:
         boxes.answers = {QMessageBox::Cancel, QMessageBox::Yes};
         TMainForm form(context());
         QVERIFY(showAndActivate(form));
-        QVERIFY(form.mayEndSession()); // nothing changed: no question
+        QVERIFY(form.closeQueryAllowsClose()); // nothing changed: no question
         QCOMPARE(boxes.shown.size(), 0);
         shippingMemo(form)->setPlainText(QStringLiteral("Kept over the log-off"));
-        QVERIFY(!form.mayEndSession());
+        QVERIFY(!form.closeQueryAllowsClose());
         QVERIFY(form.DefaultsChanged);
-        QVERIFY(form.mayEndSession());
+        QVERIFY(form.closeQueryAllowsClose());
         QCOMPARE(boxes.questions(), 2);
         QCOMPARE(fileBytes(shippingPath()), QByteArray("Kept over the log-off"));
     }
