@@ -96,6 +96,13 @@ bool isAsciiAlnum(char16_t c)
     return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
 }
 
+// Whether [at, end) starts with "www.", in any case: a web address without its scheme.
+bool startsWithWww(QStringView text, qsizetype at, qsizetype end)
+{
+    return end - at >= 4 && (text[at] == u'w' || text[at] == u'W') &&
+           text.sliced(at, 4).compare(u"www.", Qt::CaseInsensitive) == 0;
+}
+
 bool isHexDigit(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
@@ -241,8 +248,7 @@ std::optional<qsizetype> WordScanner::addressEnd(qsizetype at) const
         qsizetype letters = at;
         while (letters < i && !m_text[letters].isLetterOrNumber())
             ++letters;
-        address = i - letters >= 4 && (m_text[letters] == u'w' || m_text[letters] == u'W') &&
-                  m_text.sliced(letters, 4).compare(u"www.", Qt::CaseInsensitive) == 0;
+        address = startsWithWww(m_text, letters, i);
     }
     return address ? std::optional<qsizetype>(i) : std::nullopt;
 }
@@ -253,8 +259,7 @@ bool WordScanner::isPlainWordChunk(qsizetype start, qsizetype end) const
 {
     if (end < m_text.size() && m_text[end] != u'<' && !isSpace(m_text[end].unicode()))
         return false;
-    return end - start < 4 || (m_text[start] != u'w' && m_text[start] != u'W') ||
-           m_text.sliced(start, 4).compare(u"www.", Qt::CaseInsensitive) != 0;
+    return !startsWithWww(m_text, start, end);
 }
 
 std::optional<WordSpan> WordScanner::next(qsizetype from)
