@@ -218,7 +218,7 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const bool withHunspell = !(argc > 2 && std::string_view(argv[2]) == "--no-hunspell");
     QTemporaryDir folder;
-    TVSSpell component(nullptr, folder.filePath("personal-words.txt"));
+    TVSSpell component(SpellPrompt(), folder.filePath("personal-words.txt"));
     const DictionaryFiles files = component.dictionaryFiles();
     std::printf("dictionary: %s\n", qPrintable(files.affPath));
 

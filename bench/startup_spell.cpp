@@ -3,6 +3,7 @@
 // window is made, to show what loading on first use saves.
 #include "spell/VSSpell.h"
 #include "ui/DisplayCheck.h"
+#include "ui/SpellDialog.h"
 #include "ui/Startup.h"
 #include "ui/sdimain.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     return runPlakaro([] {
         MainFormContext context;
         context.createSpellComponent = [](QWidget* window) {
-            auto component = std::make_unique<TVSSpell>(window);
+            auto component = std::make_unique<TVSSpell>(spellDialogPrompt(window));
 #ifdef PLAKARO_EAGER_DICTIONARY
             component->CheckText(QString()); // reads the dictionary now
 #endif

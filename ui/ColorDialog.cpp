@@ -2,36 +2,49 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <array>
 #include <functional>
 
 namespace {
 
-void setUserSettingsPath(const QString& path)
+ColorChoice::Handler& installedHandler()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    static ColorChoice::Handler handler;
+    return handler;
 }
 
-// Qt's colour dialog reads its custom colours from "QtProject.conf" in the user's settings folder
-// when it is first used, and writes them back there whenever a colour dialog goes away after one
-// was set. Runs `step` with the user's settings folder moved below a regular file (this program),
-// where nothing can be read and nothing created.
+// Where QSettings keeps user-scope files of this format now: "<path>/<organization>/<app>.conf".
+QString userSettingsPath(QSettings::Format format)
+{
+    const QSettings probe(format, QSettings::UserScope, QStringLiteral("plakaro-probe"),
+                          QStringLiteral("probe"));
+    return QFileInfo(QFileInfo(probe.fileName()).absolutePath()).absolutePath();
+}
+
+// Qt's colour dialog (Qt 6.4) reads its custom colours from the user-scope settings
+// "QtProject.conf" when the first dialog is made, and writes them back there whenever a colour
+// dialog is destroyed after a custom colour was set. Qt has no switch for either, so `step` runs
+// with the user-scope settings folder moved below a regular file (this program), where nothing
+// can be read and nothing created, and the folders found before are put back afterwards.
 void withoutUserSettings(const std::function<void()>& step)
 {
     struct Restore
     {
+        QString native = userSettingsPath(QSettings::NativeFormat);
+        QString ini = userSettingsPath(QSettings::IniFormat);
         ~Restore()
         {
-            setUserSettingsPath(
-                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, native);
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ini);
         }
     } restore;
-    setUserSettingsPath(QCoreApplication::applicationFilePath() + QStringLiteral("/none"));
+    const QString nowhere = QCoreApplication::applicationFilePath() + QStringLiteral("/none");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
     step();
 }
 
@@ -83,6 +96,8 @@ QColorDialog* createColorDialog(QWidget* parent)
 
 std::optional<ColorValue> chooseColor(QColorDialog& dialog, ColorValue current)
 {
+    if (const ColorChoice::Handler& handler = installedHandler())
+        return handler(current);
     const CustomColors before = customColors();
     dialog.setCurrentColor(toQColor(current));
     const bool chosen = dialog.exec() == QDialog::Accepted;
@@ -103,3 +118,17 @@ void paintSwatch(QFrame* swatch, ColorValue value)
     swatch->setPalette(palette);
     swatch->setAutoFillBackground(true);
 }
+
+namespace ColorChoice {
+
+ScopedHandler::ScopedHandler(Handler handler) : m_previous(std::move(installedHandler()))
+{
+    installedHandler() = std::move(handler);
+}
+
+ScopedHandler::~ScopedHandler()
+{
+    installedHandler() = std::move(m_previous);
+}
+
+} // namespace ColorChoice

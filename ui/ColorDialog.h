@@ -4,6 +4,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <optional>
 
 class QColorDialog;
@@ -19,8 +20,30 @@ ColorValue toColorValue(const QColor& color);
 QColorDialog* createColorDialog(QWidget* parent);
 
 // Shows the dialog modally, preset to the current colour. Returns the chosen colour, or nothing
-// when the user cancelled; custom colours added in a cancelled dialog are dropped again.
+// when the user cancelled; custom colours added in a cancelled dialog are dropped again. With a
+// ColorChoice handler installed, the handler answers and no dialog is shown.
 std::optional<ColorValue> chooseColor(QColorDialog& dialog, ColorValue current);
 
 // Gives a swatch panel the colour as its background.
 void paintSwatch(QFrame* swatch, ColorValue value);
+
+// The seam tests answer the colour commands through, as MessageBox's is for message boxes.
+namespace ColorChoice {
+
+// Gets the preset colour; returns the chosen one, or nothing for Cancel.
+using Handler = std::function<std::optional<ColorValue>(ColorValue preset)>;
+
+// Replaces the real dialog while the guard lives (tests only).
+class ScopedHandler
+{
+public:
+    explicit ScopedHandler(Handler handler);
+    ~ScopedHandler();
+    ScopedHandler(const ScopedHandler&) = delete;
+    ScopedHandler& operator=(const ScopedHandler&) = delete;
+
+private:
+    Handler m_previous;
+};
+
+} // namespace ColorChoice

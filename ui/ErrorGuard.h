@@ -1,19 +1,12 @@
 #pragma once
 
+#include "common/AppError.h"
+
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 class QWidget;
-
-// An error a command raises to end itself; the guard around the command shows its message.
-class AppError : public std::runtime_error
-{
-public:
-    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
-};
 
 // The message as the standard error box shows it: a full stop is added when the last
 // character's code is above that of the full stop (so not after a quote mark or a full stop).

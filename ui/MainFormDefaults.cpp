@@ -33,104 +33,83 @@ QMessageBox::StandardButton askToSaveDefaults(QWidget* parent)
 
 } // namespace
 
-// The window as the defaults store sees it.
-class MainFormDefaults : public DefaultsWindow
+// The controls follow the defaults, and the defaults follow the controls' own changes; the
+// defaults decide what counts as a change.
+void TMainForm::bindDefaults()
 {
-public:
-    explicit MainFormDefaults(TMainForm& form) : m_form(form) {}
+    connect(&m_defaults, &DefaultsState::colorChanged, this,
+            [this](DefaultColor which, ColorValue value) { paintSwatch(swatchOf(which), value); });
+    connect(&m_defaults, &DefaultsState::centredChanged, ui->CenterDescription,
+            &QCheckBox::setChecked);
+    connect(&m_defaults, &DefaultsState::shippingTextChanged, this, [this](const QString& text) {
+        // The memo reports even the same text written again as a change: write real ones only.
+        if (memoText(ui->Shipping) != text)
+            ui->Shipping->setPlainText(text);
+    });
+}
 
-    ColorValue color(DefaultColor which) const override { return field(which); }
-    void setColor(DefaultColor which, ColorValue value) override { field(which) = value; }
-    void showColors() override
-    {
-        paintSwatch(m_form.ui->HeadColorBox, m_form.HeadColor);
-        paintSwatch(m_form.ui->DescColorBox, m_form.DescColor);
-        paintSwatch(m_form.ui->ShipColorBox, m_form.ShipColor);
+QFrame* TMainForm::swatchOf(DefaultColor which) const
+{
+    switch (which) {
+    case DefaultColor::Heading:
+        return ui->HeadColorBox;
+    case DefaultColor::Desc:
+        return ui->DescColorBox;
+    case DefaultColor::Shipping:
+        break;
     }
-    bool centred() const override { return m_form.ui->CenterDescription->isChecked(); }
-    void setCentred(bool centred) override { m_form.ui->CenterDescription->setChecked(centred); }
-    QString shippingText() const override { return memoText(m_form.ui->Shipping); }
-    void setShippingText(const QString& text) override { m_form.ui->Shipping->setPlainText(text); }
-    void setDefaultsChanged(bool changed) override { m_form.DefaultsChanged = changed; }
-
-private:
-    ColorValue& field(DefaultColor which) const
-    {
-        switch (which) {
-        case DefaultColor::Heading:
-            return m_form.HeadColor;
-        case DefaultColor::Desc:
-            return m_form.DescColor;
-        case DefaultColor::Shipping:
-            break;
-        }
-        return m_form.ShipColor;
-    }
-
-    TMainForm& m_form;
-};
+    return ui->ShipColorBox;
+}
 
 void TMainForm::LoadDefaults()
 {
     QSettings settings(organization, application);
-    MainFormDefaults window(*this);
-    LoadDefaultsFrom(settings, m_context.shippingDirectory, window);
+    LoadDefaultsFrom(settings, m_context.shippingDirectory, m_defaults);
 }
 
 void TMainForm::SaveDefaults()
 {
     QSettings settings(organization, application);
-    MainFormDefaults window(*this);
-    SaveDefaultsTo(settings, m_context.shippingDirectory, window);
+    SaveDefaultsTo(settings, m_context.shippingDirectory, m_defaults);
 }
 
 void TMainForm::SpeedButton1Click(QObject*)
 {
-    runColorCommand(HeadColor, ui->HeadColorBox);
+    runColorCommand(DefaultColor::Heading);
 }
 
 void TMainForm::SpeedButton2Click(QObject*)
 {
-    runColorCommand(DescColor, ui->DescColorBox);
+    runColorCommand(DefaultColor::Desc);
 }
 
 void TMainForm::SpeedButton3Click(QObject*)
 {
-    runColorCommand(ShipColor, ui->ShipColorBox);
+    runColorCommand(DefaultColor::Shipping);
 }
 
-void TMainForm::runColorCommand(ColorValue& current, QFrame* swatch)
+void TMainForm::runColorCommand(DefaultColor which)
 {
     if (!ColorDlg)
         ColorDlg = createColorDialog(this);
-    const std::optional<ColorValue> chosen = chooseColor(*ColorDlg, current);
-    if (!chosen)
-        return;
-    if (*chosen != current)
-        DefaultsChanged = true;
-    current = *chosen;
-    paintSwatch(swatch, current);
+    if (const std::optional<ColorValue> chosen = chooseColor(*ColorDlg, m_defaults.color(which)))
+        m_defaults.chooseColor(which, *chosen);
 }
 
 void TMainForm::CenterDescriptionClick(QObject*)
 {
-    DefaultsChanged = true;
+    m_defaults.setCentred(ui->CenterDescription->isChecked());
 }
 
 void TMainForm::ShippingChange(QObject*)
 {
-    // The memo reports some changes that leave the text as it was (setting the same text again).
-    QString text = memoText(ui->Shipping);
-    if (text == m_shippingTextSeen)
-        return;
-    m_shippingTextSeen = std::move(text);
-    DefaultsChanged = true;
+    m_defaults.setShippingText(memoText(ui->Shipping));
 }
 
 void TMainForm::FormCloseQuery(QObject*, bool& canClose)
 {
     canClose = true;
-    if (!DefaultsChanged)
+    if (!DefaultsChanged())
         return;
     switch (askToSaveDefaults(this)) {
     case QMessageBox::Yes:

@@ -22,9 +22,9 @@ void WizardSpellPassWindow::setFieldText(SpellField field, const QString& text)
         memo(field)->setPlainText(text);
 }
 
-void WizardSpellPassWindow::setActivePage(int pageIndex)
+void WizardSpellPassWindow::setActivePage(WizardPage page)
 {
-    m_widgets.pages->setCurrentIndex(pageIndex);
+    m_widgets.pages->setCurrentIndex(page);
 }
 
 void WizardSpellPassWindow::processPendingEvents()

@@ -22,7 +22,7 @@ public:
 
     QString fieldText(SpellField field) const override;
     void setFieldText(SpellField field, const QString& text) override;
-    void setActivePage(int pageIndex) override;
+    void setActivePage(WizardPage page) override;
     void processPendingEvents() override;
 
 private:

@@ -1,14 +1,15 @@
 #include "ui/sdimain.h"
 
-#include "compose/ClipboardExport.h"
 #include "spell/SpellPass.h"
 #include "spell/VSSpell.h"
 #include "ui/About.h"
+#include "ui/ClipboardExport.h"
 #include "ui/EnterKeyRouter.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MemoText.h"
 #include "ui/Pictures.h"
 #include "ui/SansSerifFont.h"
+#include "ui/SpellDialog.h"
 #include "ui/WizardSpellPassWindow.h"
 #include "ui_sdimain.h"
 
@@ -20,8 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int PageCount = 7;
 
 // Help texts sit on the page like printed text: no frame, the button-face colour behind them, a
 // narrow margin so their lines fit the width they were written for.
@@ -51,7 +50,7 @@ std::unique_ptr<SpellComponent> createSpellComponent(const MainFormContext& cont
                                                      QWidget* window)
 {
     if (!context.createSpellComponent)
-        return std::make_unique<TVSSpell>(window);
+        return std::make_unique<TVSSpell>(spellDialogPrompt(window));
     std::unique_ptr<SpellComponent> component = context.createSpellComponent(window);
     if (!component)
         throw AppError(QStringLiteral("The spelling component could not be created"));
@@ -74,6 +73,7 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     VSpell1 = createSpellComponent(m_context, this);
     setUpLook();
     setUpKeyboard();
+    bindDefaults();
     connectCommands();
     connectSessionEnd();
     runGuarded(this, [this] { FormCreate(this); });
@@ -205,26 +205,26 @@ AdContent TMainForm::adContent() const
 {
     AdContent content;
     content.Heading = toAdText(ui->Heading->text());
-    content.HeadColor = HeadColor;
+    content.HeadColor = HeadColor();
     content.Picture = toAdText(ui->Picture->text());
     content.Description = toAdText(memoText(ui->Description));
-    content.DescColor = DescColor;
+    content.DescColor = DescColor();
     content.CenterDescription = ui->CenterDescription->isChecked();
     content.Picture2 = toAdText(ui->Picture2->text());
     content.Shipping = toAdText(memoText(ui->Shipping));
-    content.ShipColor = ShipColor;
+    content.ShipColor = ShipColor();
     content.DoRubyLane = ui->DoRubyLane->isChecked();
     return content;
 }
 
 void TMainForm::BitBtn2Click(QObject*)
 {
-    setActivePage((activePage() + 1) % PageCount);
+    setActivePage((activePage() + 1) % WizardPageCount);
 }
 
 void TMainForm::BitBtn1Click(QObject*)
 {
-    setActivePage((activePage() + PageCount - 1) % PageCount);
+    setActivePage((activePage() + WizardPageCount - 1) % WizardPageCount);
 }
 
 void TMainForm::BitBtn7Click(QObject*)
@@ -270,9 +270,9 @@ void TMainForm::CheckSpelling1Click(QObject*)
     runSpellCheckPass(*VSpell1, window);
 }
 
+// The defaults start clean: nothing has changed them before they are loaded.
 void TMainForm::FormCreate(QObject*)
 {
-    DefaultsChanged = false;
     clearEntries();
     LoadDefaults();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/WizardPage.h"
 #include "compose/AdContent.h"
+#include "defaults/DefaultsState.h"
 #include "ui/MainFormContext.h"
 
 #include <QWidget>
@@ -27,17 +29,6 @@ class TMainForm : public QWidget
     Q_OBJECT
 
 public:
-    // Page indexes; other parts of the program show pages by them.
-    enum Page {
-        StartPage = 0,
-        HeadingPage,
-        ImagePage,
-        DescriptionPage,
-        ShippingPage,
-        SpellingPage,
-        DonePage
-    };
-
     explicit TMainForm(MainFormContext context = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -52,12 +43,12 @@ public:
     AdContent adContent() const;
 
     // The three current colours, 0x00BBGGRR.
-    ColorValue HeadColor = 0;
-    ColorValue DescColor = 0;
-    ColorValue ShipColor = 0;
+    ColorValue HeadColor() const { return m_defaults.color(DefaultColor::Heading); }
+    ColorValue DescColor() const { return m_defaults.color(DefaultColor::Desc); }
+    ColorValue ShipColor() const { return m_defaults.color(DefaultColor::Shipping); }
 
     // A default (colour, centring, shipping text) changed since they were loaded or saved.
-    bool DefaultsChanged = false;
+    bool DefaultsChanged() const { return m_defaults.defaultsChanged(); }
 
     // The stored defaults into the window, and back.
     void LoadDefaults();
@@ -105,11 +96,11 @@ private:
     QPushButton* defaultButtonOfActivePage() const;
     void pageChanged(int index);
     void clearEntries();
-    void runColorCommand(ColorValue& current, QFrame* swatch);
+    void bindDefaults();
+    QFrame* swatchOf(DefaultColor which) const;
+    void runColorCommand(DefaultColor which);
     void connectSessionEnd();
     void answerSessionEnd(QSessionManager& manager);
-
-    friend class MainFormDefaults;
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
@@ -117,8 +108,9 @@ private:
     TAboutBox* m_aboutBox = nullptr;
     // Shared by the three colour commands; made on first use.
     QColorDialog* ColorDlg = nullptr;
-    // The shipping text as last seen, so that only real changes of it count.
-    QString m_shippingTextSeen;
+    // The colours, the centring and the shipping text, and whether they changed; the controls
+    // are bound to it.
+    DefaultsState m_defaults;
     // The spelling component: made with the window, the same one for every pass.
     std::unique_ptr<SpellComponent> VSpell1;
     bool m_spellPassRunning = false;

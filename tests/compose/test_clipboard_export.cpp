@@ -1,5 +1,5 @@
 #include "compose/AdComposer.h"
-#include "compose/ClipboardExport.h"
+#include "ui/ClipboardExport.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 // process (or another user).
 //   defaults_saver SETTINGS-FILE SHIPPING-FOLDER LETTER LINES COLOR TIMES
 // Exit status: 0 all saved, 3 the shipping file was not written, 2 the settings were not written.
-#include "RecordingWindow.h"
 #include "SaverText.h"
 
 #include "defaults/DefaultsStore.h"
@@ -21,22 +20,24 @@ int main(int argc, char** argv)
         return 1;
     }
     const char letter = args[3].at(0).toLatin1();
-    RecordingWindow window;
+    DefaultsState defaults;
     const ColorValue color = args[5].toInt();
-    window.colors = {color, color, color};
-    window.centredBox = color % 2 != 0;
-    window.shipping = saverShippingText(letter, args[4].toInt());
+    for (const DefaultColor which :
+         {DefaultColor::Heading, DefaultColor::Desc, DefaultColor::Shipping})
+        defaults.restoreColor(which, color);
+    defaults.setCentred(color % 2 != 0);
+    defaults.setShippingText(saverShippingText(letter, args[4].toInt()));
 
     const int times = args[6].toInt();
     for (int i = 0; i < times; ++i) {
         QSettings settings(args[1], QSettings::IniFormat);
         try {
-            SaveDefaultsTo(settings, args[2], window);
+            SaveDefaultsTo(settings, args[2], defaults);
         } catch (const SettingsError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 2;
         }
-        if (window.defaultsChanged)
+        if (defaults.defaultsChanged())
             return 3;
     }
     return 0;

@@ -1,5 +1,5 @@
 // Loading and saving the defaults through a settings file and a shipping folder of the test's own.
-#include "RecordingWindow.h"
+#include "RecordingDefaults.h"
 #include "tests/TestFiles.h"
 
 #include "defaults/DefaultsStore.h"
@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Colors = std::array<ColorValue, 3>;
 Q_DECLARE_METATYPE(Colors)
 
 namespace {
@@ -23,20 +22,20 @@ struct Store
     QString shippingFolder = dir.path();
     QString shippingPath = dir.filePath("shipping.cfg");
 
-    void load(RecordingWindow& window)
+    void load(RecordingDefaults& defaults)
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
-        LoadDefaultsFrom(settings, shippingFolder, window);
+        LoadDefaultsFrom(settings, shippingFolder, defaults.state);
     }
-    void save(RecordingWindow& window)
+    void save(RecordingDefaults& defaults)
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
-        SaveDefaultsTo(settings, shippingFolder, window);
+        SaveDefaultsTo(settings, shippingFolder, defaults.state);
     }
-    QString loadError(RecordingWindow& window)
+    QString loadError(RecordingDefaults& defaults)
     {
         try {
-            load(window);
+            load(defaults);
         } catch (const SettingsError& error) {
             return QString::fromLocal8Bit(error.what());
         }
@@ -54,19 +53,17 @@ private slots:
     void nothingStoredGivesTheDefaults()
     {
         Store store;
-        RecordingWindow window;
-        window.colors = {1, 2, 3};
-        window.shipping = QStringLiteral("typed before");
-        window.defaultsChanged = true;
+        RecordingDefaults window;
+        window.holdBefore({1, 2, 3}, false, QStringLiteral("typed before"));
+        QVERIFY(window.changed());
         store.load(window);
 
-        QCOMPARE(window.colors, (Colors{0, 0, 0}));
+        QCOMPARE(window.colors(), (Colors{0, 0, 0}));
         QCOMPARE(window.swatches, (Colors{0, 0, 0}));
-        QVERIFY(!window.centredBox);
-        QCOMPARE(window.shipping, QStringLiteral("typed before"));
-        QVERIFY(!window.defaultsChanged);
-        QCOMPARE(window.calls,
-                 (QStringList{"color", "color", "color", "swatches", "centred", "unchanged"}));
+        QVERIFY(!window.state.centred());
+        QCOMPARE(window.state.shippingText(), QStringLiteral("typed before"));
+        QVERIFY(!window.changed());
+        QCOMPARE(window.calls, (QStringList{"swatch", "swatch", "swatch"}));
         // Loading writes nothing.
         QCOMPARE(QDir(store.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
@@ -75,29 +72,26 @@ private slots:
     void savesTextValuesAndTheFileAndLoadsThemBack()
     {
         Store store;
-        RecordingWindow saved;
-        saved.colors = {255, 0xFF00, -1};
-        saved.centredBox = true;
-        saved.shipping = QStringLiteral("Buyer pays.\nCash only.\n");
-        saved.defaultsChanged = true;
+        RecordingDefaults saved;
+        saved.holdBefore({255, 0xFF00, -1}, true, QStringLiteral("Buyer pays.\nCash only.\n"));
+        QVERIFY(saved.changed());
         store.save(saved);
 
-        QVERIFY(!saved.defaultsChanged);
+        QVERIFY(!saved.changed());
         const QList<QByteArray> lines = fileBytes(store.settingsPath).split('\n');
         for (const char* line :
              {"[Color]", "Heading=255", "Desc=65280", "Shipping=-1", "[Format]", "Centered=1"})
             QVERIFY2(lines.contains(line), line);
         QCOMPARE(fileBytes(store.shippingPath), QByteArray("Buyer pays.\r\nCash only.\r\n"));
 
-        RecordingWindow loaded;
+        RecordingDefaults loaded;
         store.load(loaded);
-        QCOMPARE(loaded.colors, saved.colors);
-        QCOMPARE(loaded.swatches, saved.colors);
-        QVERIFY(loaded.centredBox);
-        QCOMPARE(loaded.shipping, saved.shipping);
-        QVERIFY(!loaded.defaultsChanged);
-        QCOMPARE(loaded.calls, (QStringList{"color", "color", "color", "swatches", "centred",
-                                            "shipping", "unchanged"}));
+        QCOMPARE(loaded.colors(), saved.colors());
+        QCOMPARE(loaded.swatches, saved.colors());
+        QVERIFY(loaded.state.centred());
+        QCOMPARE(loaded.state.shippingText(), saved.state.shippingText());
+        QVERIFY(!loaded.changed());
+        QCOMPARE(loaded.calls, (QStringList{"swatch", "swatch", "swatch", "centred", "shipping"}));
     }
 
     void readsValuesWrittenByHand()
@@ -109,11 +103,11 @@ private slots:
                                        "Shipping=$FFFFFFFF\n"
                                        "[Format]\n"
                                        "Centered=2\n");
-        RecordingWindow window;
+        RecordingDefaults window;
         store.load(window);
-        QCOMPARE(window.colors, (Colors{255, 255, -1}));
-        QVERIFY(window.centredBox);
-        QVERIFY(!window.defaultsChanged);
+        QCOMPARE(window.colors(), (Colors{255, 255, -1}));
+        QVERIFY(window.state.centred());
+        QVERIFY(!window.changed());
 
         // Saved back in the plain form.
         store.save(window);
@@ -138,10 +132,10 @@ private slots:
         QFETCH(bool, ticked);
         Store store;
         writeBytes(store.settingsPath, "[Format]\nCentered=" + stored + "\n");
-        RecordingWindow window;
+        RecordingDefaults window;
         store.load(window);
-        QCOMPARE(window.centredBox, ticked);
-        QVERIFY(!window.defaultsChanged);
+        QCOMPARE(window.state.centred(), ticked);
+        QVERIFY(!window.changed());
     }
 
     void emptyValuesOfAnyKindGiveTheDefault()
@@ -153,21 +147,20 @@ private slots:
                                        "Shipping=\n"
                                        "[Format]\n"
                                        "Centered=@ByteArray()\n");
-        RecordingWindow window;
-        window.colors = {1, 2, 3};
-        window.centredBox = true;
+        RecordingDefaults window;
+        window.holdBefore({1, 2, 3}, true);
         store.load(window);
-        QCOMPARE(window.colors, (Colors{0, 0, 0}));
-        QVERIFY(!window.centredBox);
+        QCOMPARE(window.colors(), (Colors{0, 0, 0}));
+        QVERIFY(!window.state.centred());
     }
 
     void textEndsAtANul()
     {
         Store store;
         writeBytes(store.settingsPath, "[Color]\nHeading=\"12\\0x\"\n");
-        RecordingWindow window;
+        RecordingDefaults window;
         store.load(window);
-        QCOMPARE(window.colors[0], 12);
+        QCOMPARE(window.state.color(DefaultColor::Heading), 12);
     }
 
     void valueOfAnotherKindStopsTheLoad_data()
@@ -181,16 +174,16 @@ private slots:
             << QByteArray("[Color]\nHeading=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\nDesc=9\n")
             << QStringLiteral("Invalid data type for 'Heading'") << QStringList()
             << Colors{1, 2, 3};
-        QTest::newRow("Desc as a list") << QByteArray("[Color]\nHeading=7\nDesc=1,2\nShipping=9\n")
-                                        << QStringLiteral("Invalid data type for 'Desc'")
-                                        << QStringList{"color"} << Colors{7, 2, 3};
+        QTest::newRow("Desc as a list")
+            << QByteArray("[Color]\nHeading=7\nDesc=1,2\nShipping=9\n")
+            << QStringLiteral("Invalid data type for 'Desc'") << QStringList() << Colors{7, 2, 3};
         QTest::newRow("Shipping as bytes") << QByteArray("[Color]\nShipping=@ByteArray(12)\n")
                                            << QStringLiteral("Invalid data type for 'Shipping'")
-                                           << QStringList{"color", "color"} << Colors{0, 0, 3};
+                                           << QStringList() << Colors{0, 0, 3};
         QTest::newRow("Centered as a point")
             << QByteArray("[Color]\nDesc=5\n[Format]\nCentered=@Point(1 2)\n")
             << QStringLiteral("Invalid data type for 'Centered'")
-            << QStringList{"color", "color", "color", "swatches"} << Colors{0, 5, 0};
+            << QStringList{"swatch", "swatch", "swatch"} << Colors{0, 5, 0};
     }
 
     void valueOfAnotherKindStopsTheLoad()
@@ -202,34 +195,34 @@ private slots:
         Store store;
         writeBytes(store.settingsPath, settings);
         writeBytes(store.shippingPath, "from the file");
-        RecordingWindow window;
-        window.colors = {1, 2, 3};
-        window.defaultsChanged = true; // stays, since the final clearing is skipped
+        RecordingDefaults window;
+        window.holdBefore({1, 2, 3});
+        window.state.markUnsaved(); // stays, since the final clearing is skipped
 
         QCOMPARE(store.loadError(window), message);
         QCOMPARE(window.calls, calls);
-        QCOMPARE(window.colors, colors);
-        QVERIFY(!window.centredBox);
-        QCOMPARE(window.shipping, QString());
-        QVERIFY(window.defaultsChanged);
+        QCOMPARE(window.colors(), colors);
+        QVERIFY(!window.state.centred());
+        QCOMPARE(window.state.shippingText(), QString());
+        QVERIFY(window.changed());
     }
 
     void equalShippingTextIsNotWrittenAgain()
     {
         Store store;
         writeBytes(store.shippingPath, "same\r\ntext");
-        RecordingWindow window;
-        window.shipping = QStringLiteral("same\ntext");
+        RecordingDefaults window;
+        window.holdBefore({}, false, QStringLiteral("same\ntext"));
         store.load(window);
         QVERIFY(!window.calls.contains("shipping"));
 
         writeBytes(store.shippingPath, "");
-        RecordingWindow filled;
-        filled.shipping = QStringLiteral("something");
+        RecordingDefaults filled;
+        filled.holdBefore({}, false, QStringLiteral("something"));
         store.load(filled);
-        QCOMPARE(filled.shipping, QString());
+        QCOMPARE(filled.state.shippingText(), QString());
         QVERIFY(filled.calls.contains("shipping"));
-        QVERIFY(!filled.defaultsChanged);
+        QVERIFY(!filled.changed());
     }
 
     void unwritableSettingsStopTheSaveBeforeTheFile()
@@ -237,20 +230,18 @@ private slots:
         Store store;
         writeBytes(store.dir.filePath("plain"), "x");
         writeBytes(store.shippingPath, "old text");
-        RecordingWindow window;
-        window.colors = {255, 0, 0};
-        window.shipping = QStringLiteral("new text");
-        window.defaultsChanged = true;
+        RecordingDefaults window;
+        window.holdBefore({255, 0, 0}, false, QStringLiteral("new text"));
 
         QSettings settings(store.dir.filePath("plain/Plakaro.conf"), QSettings::IniFormat);
         QString message;
         try {
-            SaveDefaultsTo(settings, store.shippingFolder, window);
+            SaveDefaultsTo(settings, store.shippingFolder, window.state);
         } catch (const SettingsError& error) {
             message = QString::fromLocal8Bit(error.what());
         }
         QCOMPARE(message, QStringLiteral("Failed to create key Color"));
-        QVERIFY(!window.defaultsChanged);
+        QVERIFY(!window.changed());
         QCOMPARE(fileBytes(store.shippingPath), QByteArray("old text"));
     }
 
@@ -259,15 +250,14 @@ private slots:
         Store store;
         writeBytes(store.dir.filePath("plain"), "x");
         store.shippingFolder = store.dir.filePath("plain");
-        RecordingWindow window;
-        window.colors = {0, 0, 255};
-        window.shipping = QStringLiteral("lost");
+        RecordingDefaults window;
+        window.holdBefore({0, 0, 255}, false, QStringLiteral("lost"));
         store.save(window);
 
-        QVERIFY(window.defaultsChanged);
+        QVERIFY(window.changed());
         QVERIFY(fileBytes(store.settingsPath).split('\n').contains("Shipping=255"));
     }
 };
 
-QTEST_APPLESS_MAIN(TestDefaultsStore)
+QTEST_GUILESS_MAIN(TestDefaultsStore)
 #include "test_defaults_store.moc"

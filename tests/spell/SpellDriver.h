@@ -23,13 +23,13 @@ inline DrivenCheck driveCheck(SpellComponent& component, const QString& text)
     component.CheckText(text);
     SpellComponent::Code code = component.ResultCode();
     run.codes << code;
-    while (code < 0) {
-        if (code == -1) {
+    while (!SpellCode::isDone(code)) {
+        if (code == SpellCode::Misspelled) {
             component.PopupWordMisspelled(1);
             code = component.ResultCode();
             run.codes << code;
         }
-        if (code == -3)
+        if (code == SpellCode::Cancelled)
             break;
         code = component.ResumeCheck();
         run.codes << code;

@@ -1,8 +1,8 @@
 #include "SpellDriver.h"
 
+#include "common/AppError.h"
 #include "spell/DictionaryLookup.h"
 #include "spell/VSSpell.h"
-#include "ui/ErrorGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <memory>
+
+using namespace SpellCode;
 
 // The real component on the small dictionary shipped with the tests. Words it knows: a, and,
 // box, cheap, colour, don't, free, good, great, in, is, it, item(s), new, of, price, seller(s),
@@ -26,7 +28,7 @@ private:
 
     std::unique_ptr<TVSSpell> makeComponent(ScriptedAnswers& answers)
     {
-        auto component = std::make_unique<TVSSpell>(nullptr, personalListPath());
+        auto component = std::make_unique<TVSSpell>(SpellPrompt(), personalListPath());
         component->setPrompt(answers.prompt());
         return component;
     }
@@ -56,7 +58,8 @@ private slots:
         const QString text = QStringLiteral("This sellr has a grate item.\r\nShiping is free.");
         const DrivenCheck run = driveCheck(*component, text);
         QCOMPARE(answers.asked(), (QStringList{"sellr", "has", "grate", "Shiping"}));
-        QCOMPARE(run.codes, (QList<int>{-1, -2, -1, -2, -1, -2, -1, -2, 0}));
+        QCOMPARE(run.codes, (QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume,
+                                        Misspelled, ReadyToResume, Misspelled, ReadyToResume, 0}));
         QCOMPARE(run.text, text);
         const SentenceContext& first = answers.questions().first().sentence;
         QCOMPARE(first.text, QStringLiteral("This sellr has a grate item."));
@@ -109,42 +112,48 @@ private slots:
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QList<int>>("codes");
         QTest::newRow("change") << "a sellr item" << QList{change("seller")} << "a seller item"
-                                << QStringList{"sellr"} << QList<int>{-1, -2, 1};
-        QTest::newRow("change all")
-            << "sellr, sellr and\r\nsellr" << QList{changeAll("seller")}
-            << "seller, seller and\r\nseller" << QStringList{"sellr"} << QList<int>{-1, -2, 3};
+                                << QStringList{"sellr"} << QList<int>{Misspelled, ReadyToResume, 1};
+        QTest::newRow("change all") << "sellr, sellr and\r\nsellr" << QList{changeAll("seller")}
+                                    << "seller, seller and\r\nseller" << QStringList{"sellr"}
+                                    << QList<int>{Misspelled, ReadyToResume, 3};
         QTest::newRow("change all only that word")
             << "sellr itm sellr itm" << QList{changeAll("seller"), change("item"), change("items")}
             << "seller item seller items" << QStringList{"sellr", "itm", "itm"}
-            << QList<int>{-1, -2, -1, -2, -1, -2, 4};
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume,
+                          Misspelled, ReadyToResume, 4};
         QTest::newRow("change to a longer text, then the next word")
             << "itm sellr." << QList{change("good items"), change("seller")} << "good items seller."
-            << QStringList{"itm", "sellr"} << QList<int>{-1, -2, -1, -2, 2};
+            << QStringList{"itm", "sellr"}
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume, 2};
         QTest::newRow("change inside markup")
             << "<b>sellr</b>&amp;" << QList{change("seller")} << "<b>seller</b>&amp;"
-            << QStringList{"sellr"} << QList<int>{-1, -2, 1};
+            << QStringList{"sellr"} << QList<int>{Misspelled, ReadyToResume, 1};
         QTest::newRow("change to the same word changes nothing")
             << "sellr" << QList{change("sellr")} << "sellr" << QStringList{"sellr"}
-            << QList<int>{-1, -2, 0};
+            << QList<int>{Misspelled, ReadyToResume, 0};
         QTest::newRow("ignore asks again")
             << "sellr sellr" << QList<SpellAnswer>(2, answer(SpellAction::Ignore)) << "sellr sellr"
-            << QStringList{"sellr", "sellr"} << QList<int>{-1, -2, -1, -2, 0};
+            << QStringList{"sellr", "sellr"}
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume, 0};
         QTest::newRow("ignore all")
             << "sellr and sellr" << QList{answer(SpellAction::IgnoreAll)} << "sellr and sellr"
-            << QStringList{"sellr"} << QList<int>{-1, -2, 0};
+            << QStringList{"sellr"} << QList<int>{Misspelled, ReadyToResume, 0};
         QTest::newRow("ignore all only that word")
             << "sellr itm sellr"
             << QList{answer(SpellAction::IgnoreAll), answer(SpellAction::Ignore)}
-            << "sellr itm sellr" << QStringList{"sellr", "itm"} << QList<int>{-1, -2, -1, -2, 0};
+            << "sellr itm sellr" << QStringList{"sellr", "itm"}
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume, 0};
         QTest::newRow("cancel keeps the changes made")
             << "a sellr and itm sellr" << QList{change("seller"), answer(SpellAction::Cancel)}
             << "a seller and itm sellr" << QStringList{"sellr", "itm"}
-            << QList<int>{-1, -2, -1, -3};
-        QTest::newRow("cancel at once") << "sellr" << QList{answer(SpellAction::Cancel)} << "sellr"
-                                        << QStringList{"sellr"} << QList<int>{-1, -3};
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, Cancelled};
+        QTest::newRow("cancel at once")
+            << "sellr" << QList{answer(SpellAction::Cancel)} << "sellr" << QStringList{"sellr"}
+            << QList<int>{Misspelled, Cancelled};
         QTest::newRow("letters beyond ASCII")
             << u"café sellr"_qs << QList{change("cafe"), change("seller")} << "cafe seller"
-            << QStringList{u"café"_qs, "sellr"} << QList<int>{-1, -2, -1, -2, 2};
+            << QStringList{u"café"_qs, "sellr"}
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume, 2};
     }
 
     void answersChangeTheText()
@@ -182,8 +191,8 @@ private slots:
         ScriptedAnswers answers;
         auto component = makeComponent(answers);
         component->CheckText("sellr is itm");
-        QCOMPARE(component->ResultCode(), -1);
-        QCOMPARE(component->ResumeCheck(), -1);
+        QCOMPARE(component->ResultCode(), Misspelled);
+        QCOMPARE(component->ResumeCheck(), Misspelled);
         QCOMPARE(component->ResumeCheck(), 0);
         QCOMPARE(component->ResultCode(), 0);
         QCOMPARE(component->ResumeCheck(), 0);
@@ -197,8 +206,8 @@ private slots:
         auto component = makeComponent(answers);
         component->CheckText("sellr itm");
         component->PopupWordMisspelled(1);
-        QCOMPARE(component->ResultCode(), -3);
-        QCOMPARE(component->ResumeCheck(), -3);
+        QCOMPARE(component->ResultCode(), Cancelled);
+        QCOMPARE(component->ResumeCheck(), Cancelled);
         component->PopupWordMisspelled(1);
         QCOMPARE(answers.asked(), QStringList{"sellr"});
         // A new text starts afresh.
@@ -216,7 +225,7 @@ private slots:
         const DrivenCheck run = driveCheck(*component, text);
         QVERIFY(run.codes.size() >= 2);
         QCOMPARE(run.codes.last(), 0);
-        QCOMPARE(run.codes.count(-4), run.codes.size() - 1);
+        QCOMPARE(run.codes.count(EventsWaiting), run.codes.size() - 1);
         QCOMPARE(run.text, text);
     }
 
@@ -234,8 +243,8 @@ private slots:
         QCOMPARE(answers.asked(), (QStringList{"sellr", "itm", "bx"}));
         QCOMPARE(run.codes.last(), 4);
         // With no time to spare, the check yields after every few dozen words.
-        QVERIFY(run.codes.count(-4) >= 703 / TVSSpell::kWordsPerClockRead - 3);
-        QCOMPARE(run.codes.count(-1), 3);
+        QVERIFY(run.codes.count(EventsWaiting) >= 703 / TVSSpell::kWordsPerClockRead - 3);
+        QCOMPARE(run.codes.count(Misspelled), 3);
     }
 
     void addedWordsAreKeptForLaterRuns()
@@ -243,7 +252,8 @@ private slots:
         {
             ScriptedAnswers answers({answer(SpellAction::AddToDictionary)});
             auto component = makeComponent(answers);
-            QCOMPARE(driveCheck(*component, "zork and zork").codes, (QList<int>{-1, -2, 0}));
+            QCOMPARE(driveCheck(*component, "zork and zork").codes,
+                     (QList<int>{Misspelled, ReadyToResume, 0}));
         }
         QFile file(personalListPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -307,7 +317,7 @@ private slots:
         TVSSpell component(nullptr, blocker + "/personal-words.txt");
         component.setPrompt(answers.prompt());
         component.CheckText("zork zork");
-        QCOMPARE(component.ResultCode(), -1);
+        QCOMPARE(component.ResultCode(), Misspelled);
         try {
             component.PopupWordMisspelled(1);
             QFAIL("no error");
@@ -372,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpellComponent)
+QTEST_GUILESS_MAIN(TestSpellComponent)
 #include "test_spell_component.moc"

@@ -1,7 +1,7 @@
 #include "SpellDriver.h"
 
-#include "spell/SpellDialog.h"
 #include "spell/VSSpell.h"
+#include "ui/SpellDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+
+using namespace SpellCode;
 
 // The misspelled-word dialog as a user meets it, answered from the keyboard.
 class TestSpellDialog : public QObject
@@ -110,7 +112,8 @@ private slots:
         m_window->setGeometry(120, 90, 542, 346);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_component = std::make_unique<TVSSpell>(m_window.get(), personalListPath());
+        m_component =
+            std::make_unique<TVSSpell>(spellDialogPrompt(m_window.get()), personalListPath());
         m_dialogsSeen = 0;
         m_stuck = false;
     }
@@ -130,29 +133,31 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QList<int>>("codes");
         QTest::newRow("Enter changes to the first suggestion")
-            << "a sellr item" << QStringList{"Return"} << "a seller item" << QList<int>{-1, -2, 1};
+            << "a sellr item" << QStringList{"Return"} << "a seller item"
+            << QList<int>{Misspelled, ReadyToResume, 1};
         QTest::newRow("typed replacement")
             << "a sellr item" << QStringList{"Ctrl+A", "type:vendor", "Return"} << "a vendor item"
-            << QList<int>{-1, -2, 1};
+            << QList<int>{Misspelled, ReadyToResume, 1};
         QTest::newRow("another suggestion from the list")
             << "an itemz" << QStringList{"Alt+S", "Down", "Return"} << "an items"
-            << QList<int>{-1, -2, -1, -2, 1};
+            << QList<int>{Misspelled, ReadyToResume, Misspelled, ReadyToResume, 1};
         QTest::newRow("Enter ignores with the field emptied")
             << "a sellr item" << QStringList{"Ctrl+A", "Backspace", "Return"} << "a sellr item"
-            << QList<int>{-1, -2, 0};
-        QTest::newRow("Alt+C changes")
-            << "sellr" << QStringList{"Alt+C"} << "seller" << QList<int>{-1, -2, 1};
+            << QList<int>{Misspelled, ReadyToResume, 0};
+        QTest::newRow("Alt+C changes") << "sellr" << QStringList{"Alt+C"} << "seller"
+                                       << QList<int>{Misspelled, ReadyToResume, 1};
         QTest::newRow("Alt+A changes all")
-            << "sellr, sellr" << QStringList{"Alt+A"} << "seller, seller" << QList<int>{-1, -2, 2};
-        QTest::newRow("Alt+I ignores")
-            << "sellr" << QStringList{"Alt+I"} << "sellr" << QList<int>{-1, -2, 0};
-        QTest::newRow("Alt+G ignores all")
-            << "sellr sellr" << QStringList{"Alt+G"} << "sellr sellr" << QList<int>{-1, -2, 0};
-        QTest::newRow("Escape cancels")
-            << "sellr itm" << QStringList{"Escape"} << "sellr itm" << QList<int>{-1, -3};
+            << "sellr, sellr" << QStringList{"Alt+A"} << "seller, seller"
+            << QList<int>{Misspelled, ReadyToResume, 2};
+        QTest::newRow("Alt+I ignores") << "sellr" << QStringList{"Alt+I"} << "sellr"
+                                       << QList<int>{Misspelled, ReadyToResume, 0};
+        QTest::newRow("Alt+G ignores all") << "sellr sellr" << QStringList{"Alt+G"} << "sellr sellr"
+                                           << QList<int>{Misspelled, ReadyToResume, 0};
+        QTest::newRow("Escape cancels") << "sellr itm" << QStringList{"Escape"} << "sellr itm"
+                                        << QList<int>{Misspelled, Cancelled};
         QTest::newRow("Cancel button from the keyboard")
             << "sellr itm" << QStringList{"Shift+Tab", "Space"} << "sellr itm"
-            << QList<int>{-1, -3};
+            << QList<int>{Misspelled, Cancelled};
     }
 
     void keysAnswerTheDialog()
@@ -170,20 +175,21 @@ private slots:
         const DrivenCheck run = driveCheck(*m_component, text);
         QCOMPARE(run.text, result);
         QCOMPARE(run.codes, codes);
-        QCOMPARE(m_dialogsSeen, codes.count(-1));
+        QCOMPARE(m_dialogsSeen, codes.count(Misspelled));
     }
 
     void theCloseButtonCancels()
     {
         onEachDialog({[](QDialog* dialog) { dialog->close(); }});
         const DrivenCheck run = driveCheck(*m_component, "sellr");
-        QCOMPARE(run.codes, (QList<int>{-1, -3}));
+        QCOMPARE(run.codes, (QList<int>{Misspelled, Cancelled}));
     }
 
     void addToDictionaryFromTheKeyboard()
     {
         onEachDialog({keys({"Alt+D"})});
-        QCOMPARE(driveCheck(*m_component, "zork zork").codes, (QList<int>{-1, -2, 0}));
+        QCOMPARE(driveCheck(*m_component, "zork zork").codes,
+                 (QList<int>{Misspelled, ReadyToResume, 0}));
         QFile file(personalListPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("zork\n"));
@@ -228,7 +234,7 @@ private slots:
         const DrivenCheck run = driveCheck(*m_component, "xqzjvwk");
         QVERIFY(!changeEnabled);
         QVERIFY(ignoreIsDefault);
-        QCOMPARE(run.codes, (QList<int>{-1, -2, 0}));
+        QCOMPARE(run.codes, (QList<int>{Misspelled, ReadyToResume, 0}));
     }
 
     // Every control has a name, Tab reaches each of them, and the dialog sits over the window.

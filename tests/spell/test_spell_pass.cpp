@@ -31,15 +31,15 @@ public:
         m_log << QStringLiteral("set %1(%2)").arg(names[index(field)], text);
         m_texts[index(field)] = text;
     }
-    void setActivePage(int pageIndex) override
+    void setActivePage(WizardPage page) override
     {
-        m_log << QStringLiteral("page %1").arg(pageIndex);
-        activePage = pageIndex;
+        m_log << QStringLiteral("page %1").arg(int(page));
+        activePage = page;
     }
     void processPendingEvents() override { m_log << QStringLiteral("events"); }
 
     Texts texts() const { return {m_texts[0], m_texts[1], m_texts[2]}; }
-    int activePage = 5;
+    int activePage = SpellingPage;
 
 private:
     static std::size_t index(SpellField field) { return static_cast<std::size_t>(field); }
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(window.texts().heading, r.after.heading);
         QCOMPARE(window.texts().description, r.after.description);
         QCOMPARE(window.texts().shipping, r.after.shipping);
-        QCOMPARE(window.activePage, r.finalPage);
+        QCOMPARE(window.activePage, int(r.finalPage));
         QVERIFY2(speller.codes.empty(), "the pass stopped before the script's end");
     }
 
@@ -95,10 +95,11 @@ private slots:
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<int>("expected");
         QTest::newRow("0") << QList<int>{0} << 0;
-        QTest::newRow("positive") << QList<int>{-1, 0, 12} << 12;
-        QTest::newRow("-3 first") << QList<int>{-3} << -3;
-        QTest::newRow("-3 after the dialog") << QList<int>{-1, -3} << -3;
-        QTest::newRow("-3 from ResumeCheck") << QList<int>{-2, -3} << -3;
+        QTest::newRow("positive") << QList<int>{Misspelled, 0, 12} << 12;
+        QTest::newRow("-3 first") << QList<int>{Cancelled} << int(Cancelled);
+        QTest::newRow("-3 after the dialog") << QList<int>{Misspelled, Cancelled} << int(Cancelled);
+        QTest::newRow("-3 from ResumeCheck")
+            << QList<int>{ReadyToResume, Cancelled} << int(Cancelled);
     }
 
     void fieldReturnsTheEndingCode()
@@ -121,7 +122,7 @@ private slots:
     void writeBackComparesWithTheFieldAsItIsAtTheEnd()
     {
         ScriptedSpellComponent speller;
-        speller.codes = {-4, 0};
+        speller.codes = {EventsWaiting, 0};
         struct EditingWindow : FakeWindow
         {
             using FakeWindow::FakeWindow;

@@ -4,6 +4,7 @@
 #include "../ui/MainFormTesting.h"
 #include "spell/VSSpell.h"
 #include "ui/MessageBox.h"
+#include "ui/SpellDialog.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -94,12 +95,12 @@ private:
         heading()->setText(h);
         description()->setPlainText(d);
         shipping()->setPlainText(s);
-        m_form->DefaultsChanged = false; // as if the shipping text had just been loaded
+        m_form->LoadDefaults(); // clean again, as if the shipping text had just been loaded
     }
 
     void clickNextOnSpellingPage()
     {
-        m_form->setActivePage(TMainForm::SpellingPage);
+        m_form->setActivePage(SpellingPage);
         QTest::mouseClick(control<QPushButton>(*m_form, "BitBtn22"), Qt::LeftButton);
     }
 
@@ -115,8 +116,8 @@ private slots:
         MainFormContext context;
         context.shippingDirectory = m_folder.path();
         context.createSpellComponent = [this](QWidget* window) {
-            auto speller =
-                std::make_unique<TVSSpell>(window, m_folder.filePath("personal-words.txt"));
+            auto speller = std::make_unique<TVSSpell>(spellDialogPrompt(window),
+                                                      m_folder.filePath("personal-words.txt"));
             m_speller = speller.get();
             return speller;
         };
@@ -142,8 +143,8 @@ private slots:
         QCOMPARE(heading()->text(), "A good seller");
         QCOMPARE(description()->toPlainText(), "This item is new\nVery good item");
         QCOMPARE(shipping()->toPlainText(), "Ships free to the buyer");
-        QCOMPARE(m_form->activePage(), int(TMainForm::DonePage));
-        QVERIFY(m_form->DefaultsChanged);
+        QCOMPARE(m_form->activePage(), int(DonePage));
+        QVERIFY(m_form->DefaultsChanged());
     }
 
     void escapeEndsThePass()
@@ -157,8 +158,8 @@ private slots:
         QCOMPARE(heading()->text(), "A good sellr");
         QCOMPARE(description()->toPlainText(), "itme");
         QCOMPARE(shipping()->toPlainText(), "Ships free to the buyr");
-        QCOMPARE(m_form->activePage(), int(TMainForm::DonePage));
-        QVERIFY(!m_form->DefaultsChanged);
+        QCOMPARE(m_form->activePage(), int(DonePage));
+        QVERIFY(!m_form->DefaultsChanged());
     }
 
     // Change All on the heading holds for the description of the same pass, and for no later
@@ -195,10 +196,10 @@ private slots:
         clickNextOnSpellingPage();
         ticker.stop();
 
-        QVERIFY2(pagesSeen.contains(TMainForm::DescriptionPage),
+        QVERIFY2(pagesSeen.contains(DescriptionPage),
                  "no event was handled while the description was being checked");
         QCOMPARE(description()->toPlainText(), text);
-        QCOMPARE(m_form->activePage(), int(TMainForm::DonePage));
+        QCOMPARE(m_form->activePage(), int(DonePage));
     }
 };
 

@@ -93,7 +93,7 @@ void markEventsAfterEachMinusFour(ScriptedWindow& window)
 {
     ScriptedSpellComponent& speller = *window.speller;
     speller.onCode = [&speller, form = window.form.get()](SpellComponent::Code code) {
-        if (code == -4)
+        if (code == SpellCode::EventsWaiting)
             QTimer::singleShot(0, form, [&speller] { speller.note(QStringLiteral("events")); });
     };
 }
@@ -114,8 +114,8 @@ private slots:
         ScriptedWindow window;
         QVERIFY(showAndActivate(*window.form));
         window.setTexts(r.before);
-        window.form->DefaultsChanged = false; // as if the shipping text had just been loaded
-        window.form->setActivePage(TMainForm::SpellingPage);
+        window.form->LoadDefaults(); // clean again, as if the shipping text had just been loaded
+        window.form->setActivePage(SpellingPage);
         ScriptedSpellComponent& speller = *window.speller;
         speller.codes.assign(r.codes.begin(), r.codes.end());
         speller.corrections = r.corrections;
@@ -133,9 +133,9 @@ private slots:
         QCOMPARE(window.texts().heading, r.after.heading);
         QCOMPARE(window.texts().description, r.after.description);
         QCOMPARE(window.texts().shipping, r.after.shipping);
-        QCOMPARE(window.form->activePage(), r.finalPage);
+        QCOMPARE(window.form->activePage(), int(r.finalPage));
         // Only a real change of the shipping text changes the defaults.
-        QCOMPARE(window.form->DefaultsChanged, r.after.shipping != r.before.shipping);
+        QCOMPARE(window.form->DefaultsChanged(), r.after.shipping != r.before.shipping);
         QVERIFY2(speller.codes.empty(), "the pass stopped before the script's end");
     }
 
@@ -147,7 +147,7 @@ private slots:
         window.setTexts({"helo", "", ""});
         window.speller->codes = {0, 0};
         for (int pass = 0; pass < 2; ++pass) {
-            window.form->setActivePage(TMainForm::SpellingPage);
+            window.form->setActivePage(SpellingPage);
             window.clickNextOnSpellingPage();
         }
         QCOMPARE(window.componentsMade, 1);
@@ -162,16 +162,16 @@ private slots:
         ScriptedWindow window;
         QVERIFY(showAndActivate(*window.form));
         window.setTexts({"helo", "", "Pay by cheque"});
-        window.form->setActivePage(TMainForm::SpellingPage);
+        window.form->setActivePage(SpellingPage);
         ScriptedSpellComponent& speller = *window.speller;
-        speller.codes = {-4, 0, 0};
+        speller.codes = {SpellCode::EventsWaiting, 0, 0};
         speller.corrections = {{"helo", "hello"}};
         bool clicked = false;
         speller.onCode = [&](SpellComponent::Code code) {
-            if (code != -4)
+            if (code != SpellCode::EventsWaiting)
                 return;
             QTimer::singleShot(0, window.form.get(), [&] {
-                window.form->setActivePage(TMainForm::SpellingPage);
+                window.form->setActivePage(SpellingPage);
                 window.clickNextOnSpellingPage();
                 clicked = true;
             });

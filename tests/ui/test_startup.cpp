@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY(visible);
         QVERIFY(aboutBoxHidden);
-        QCOMPARE(page, int(TMainForm::StartPage));
+        QCOMPARE(page, int(StartPage));
         QCOMPARE(heading, QString());
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Plakaro"));
         QVERIFY(!QApplication::windowIcon().isNull());

@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(pages(form)->widget(i)->objectName(), names[i]);
             QCOMPARE(pages(form)->tabText(i), captions[i]);
         }
-        QCOMPARE(form.activePage(), int(TMainForm::StartPage));
+        QCOMPARE(form.activePage(), int(StartPage));
     }
 
     void buttons_data()
@@ -252,14 +252,14 @@ private slots:
     {
         TMainForm form;
         QVERIFY(showAndActivate(form));
-        form.setActivePage(TMainForm::DescriptionPage);
+        form.setActivePage(DescriptionPage);
         fillEntries(form);
         const Entries before = entriesOf(form);
         QTest::mouseClick(control<QPushButton>(form, "BitBtn15"), Qt::LeftButton);
-        QCOMPARE(form.activePage(), int(TMainForm::StartPage));
+        QCOMPARE(form.activePage(), int(StartPage));
         QVERIFY(entriesOf(form) == before);
         QTest::mouseClick(control<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
-        QCOMPARE(form.activePage(), int(TMainForm::HeadingPage));
+        QCOMPARE(form.activePage(), int(HeadingPage));
         const Entries after = entriesOf(form);
         QCOMPARE(after.heading, QString());
         QCOMPARE(after.description, QString());
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(focused, QStringLiteral("OKButton"));
         QVERIFY(centred);
         QVERIFY(!box->isVisible());
-        QCOMPARE(form.activePage(), int(TMainForm::StartPage));
+        QCOMPARE(form.activePage(), int(StartPage));
         QVERIFY(form.isVisible());
     }
 

@@ -4,6 +4,7 @@
 #include "../spell/ScriptedSpellComponent.h"
 #include "MainFormTesting.h"
 #include "tests/TestFiles.h"
+#include "ui/ColorDialog.h"
 #include "ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -68,32 +69,67 @@ struct Boxes
     }
 };
 
-// Answers the next colour dialog: picks `color`, or cancels when there is none. Optionally adds
-// a custom colour first, as the user would with "Add to Custom Colors".
-struct ColorAnswer
+struct ColorCommand
+{
+    WizardPage page;
+    const char* button;
+    const char* swatch;
+    ColorValue (TMainForm::*color)() const;
+};
+
+const ColorCommand headingColor{HeadingPage, "SpeedButton1", "HeadColorBox", &TMainForm::HeadColor};
+const ColorCommand descriptionColor{DescriptionPage, "SpeedButton2", "DescColorBox",
+                                    &TMainForm::DescColor};
+const ColorCommand shippingColor{ShippingPage, "SpeedButton3", "ShipColorBox",
+                                 &TMainForm::ShipColor};
+
+void clickColorButton(TMainForm& form, const ColorCommand& command)
+{
+    form.setActivePage(command.page);
+    QTest::mouseClick(control<QToolButton>(form, command.button), Qt::LeftButton);
+}
+
+// Runs a colour command answered through the colour seam: picks `pick`, or cancels when there
+// is none. Returns the colour the command offered first.
+ColorValue runColorCommand(TMainForm& form, const ColorCommand& command, std::optional<QColor> pick)
+{
+    ColorValue preset = -1;
+    const ColorChoice::ScopedHandler answer([&](ColorValue current) -> std::optional<ColorValue> {
+        preset = current;
+        return pick ? std::optional(toColorValue(*pick)) : std::nullopt;
+    });
+    clickColorButton(form, command);
+    return preset;
+}
+
+// What the user does in Qt's own colour dialog: optionally adds a custom colour, then picks a
+// colour or cancels.
+struct DialogAnswer
 {
     std::optional<QColor> pick;
     std::optional<QColor> customColor;
 };
 
-QColor lastPreset;
-
-void answerNextColorDialog(const ColorAnswer& answer)
+// Runs a colour command in the real dialog. Returns the colour the dialog was preset to.
+QColor runColorCommandInDialog(TMainForm& form, const ColorCommand& command,
+                               const DialogAnswer& answer)
 {
-    QTimer::singleShot(0, [answer] {
+    QColor preset;
+    QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
         if (!dialog) {
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
             return;
         }
-        lastPreset = dialog->currentColor();
+        preset = dialog->currentColor();
         if (answer.customColor) {
-            dialog->setCurrentColor(*answer.customColor);
-            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-                if (button->text().remove(u'&') == QStringLiteral("Add to Custom Colors"))
-                    button->click();
-            }
+            // What "Add to Custom Colors" does: the colour goes into the next free slot.
+            int slot = 0;
+            while (slot + 1 < QColorDialog::customCount() &&
+                   QColorDialog::customColor(slot) != QColor(Qt::white))
+                ++slot;
+            QColorDialog::setCustomColor(slot, *answer.customColor);
         }
         if (answer.pick) {
             dialog->setCurrentColor(*answer.pick);
@@ -102,28 +138,8 @@ void answerNextColorDialog(const ColorAnswer& answer)
             dialog->reject();
         }
     });
-}
-
-struct ColorCommand
-{
-    int page;
-    const char* button;
-    const char* swatch;
-    ColorValue TMainForm::*color;
-};
-
-const ColorCommand headingColor{TMainForm::HeadingPage, "SpeedButton1", "HeadColorBox",
-                                &TMainForm::HeadColor};
-const ColorCommand descriptionColor{TMainForm::DescriptionPage, "SpeedButton2", "DescColorBox",
-                                    &TMainForm::DescColor};
-const ColorCommand shippingColor{TMainForm::ShippingPage, "SpeedButton3", "ShipColorBox",
-                                 &TMainForm::ShipColor};
-
-void runColorCommand(TMainForm& form, const ColorCommand& command, const ColorAnswer& answer)
-{
-    form.setActivePage(command.page);
-    answerNextColorDialog(answer);
-    QTest::mouseClick(control<QToolButton>(form, command.button), Qt::LeftButton);
+    clickColorButton(form, command);
+    return preset;
 }
 
 QColor swatchColor(const TMainForm& form, const char* swatch)
@@ -166,22 +182,22 @@ void perform(TMainForm& form, Action action)
     case Action::Nothing:
         break;
     case Action::SameColorChosen:
-        runColorCommand(form, descriptionColor, {QColor(Qt::black), {}});
+        runColorCommand(form, descriptionColor, QColor(Qt::black));
         break;
     case Action::ColorCancelled:
-        runColorCommand(form, shippingColor, {});
+        runColorCommand(form, shippingColor, std::nullopt);
         break;
     case Action::ColorChangedAndBack:
-        runColorCommand(form, headingColor, {QColor(Qt::red), {}});
-        runColorCommand(form, headingColor, {QColor(Qt::black), {}});
+        runColorCommand(form, headingColor, QColor(Qt::red));
+        runColorCommand(form, headingColor, QColor(Qt::black));
         break;
     case Action::TickAndUntick:
-        form.setActivePage(TMainForm::DescriptionPage);
+        form.setActivePage(DescriptionPage);
         QTest::mouseClick(centreBox(form), Qt::LeftButton);
         QTest::mouseClick(centreBox(form), Qt::LeftButton);
         break;
     case Action::ShippingTypedAndDeleted:
-        form.setActivePage(TMainForm::ShippingPage);
+        form.setActivePage(ShippingPage);
         typeInto(shippingMemo(form), QStringLiteral("x"));
         QTest::keyClick(shippingMemo(form), Qt::Key_Backspace);
         break;
@@ -189,19 +205,19 @@ void perform(TMainForm& form, Action action)
         shippingMemo(form)->setPlainText(shippingMemo(form)->toPlainText());
         break;
     case Action::AdEntriesEdited:
-        form.setActivePage(TMainForm::HeadingPage);
+        form.setActivePage(HeadingPage);
         typeInto(control<QLineEdit>(form, "Heading"), QStringLiteral("Vase"));
-        form.setActivePage(TMainForm::ImagePage);
+        form.setActivePage(ImagePage);
         typeInto(control<QLineEdit>(form, "Picture"), QStringLiteral("http://a.example/1.jpg"));
         typeInto(control<QLineEdit>(form, "Picture2"), QStringLiteral("http://a.example/2.jpg"));
-        form.setActivePage(TMainForm::DescriptionPage);
+        form.setActivePage(DescriptionPage);
         typeInto(control<QPlainTextEdit>(form, "Description"), QStringLiteral("Blue"));
         QTest::keyClick(control<QPlainTextEdit>(form, "Description"), Qt::Key_Return);
-        form.setActivePage(TMainForm::ShippingPage);
+        form.setActivePage(ShippingPage);
         QTest::mouseClick(control<QCheckBox>(form, "DoRubyLane"), Qt::LeftButton);
         break;
     case Action::NewAd:
-        form.setActivePage(TMainForm::StartPage);
+        form.setActivePage(StartPage);
         QTest::mouseClick(control<QPushButton>(form, "BitBtn2"), Qt::LeftButton);
         break;
     }
@@ -245,11 +261,11 @@ private slots:
         {
             TMainForm form(context());
             QVERIFY(showAndActivate(form));
-            QCOMPARE(form.HeadColor, 0);
+            QCOMPARE(form.HeadColor(), 0);
             QCOMPARE(swatchColor(form, "HeadColorBox"), QColor(Qt::black));
             QVERIFY(!centreBox(form)->isChecked());
             QCOMPARE(shippingMemo(form)->toPlainText(), QString());
-            QVERIFY(!form.DefaultsChanged);
+            QVERIFY(!form.DefaultsChanged());
             QVERIFY(form.close());
         }
         QCOMPARE(boxes.shown.size(), 0);
@@ -283,7 +299,7 @@ private slots:
         TMainForm form(context());
         QVERIFY(showAndActivate(form));
         perform(form, action);
-        QCOMPARE(form.DefaultsChanged, asks);
+        QCOMPARE(form.DefaultsChanged(), asks);
         QVERIFY(form.close());
         QCOMPARE(boxes.questions(), asks ? 1 : 0);
         QCOMPARE(boxes.shown.size(), boxes.questions());
@@ -351,14 +367,14 @@ private slots:
         boxes.answers = {QMessageBox::Cancel, QMessageBox::No};
         TMainForm form(context());
         QVERIFY(showAndActivate(form));
-        form.setActivePage(TMainForm::HeadingPage);
+        form.setActivePage(HeadingPage);
         typeInto(control<QLineEdit>(form, "Heading"), QStringLiteral("Vase"));
-        form.setActivePage(TMainForm::ShippingPage);
+        form.setActivePage(ShippingPage);
         typeInto(shippingMemo(form), QStringLiteral("Cash only"));
 
         QVERIFY(!form.close());
         QVERIFY(form.isVisible());
-        QVERIFY(form.DefaultsChanged);
+        QVERIFY(form.DefaultsChanged());
         QCOMPARE(control<QLineEdit>(form, "Heading")->text(), QStringLiteral("Vase"));
         QCOMPARE(shippingMemo(form)->toPlainText(), QStringLiteral("Cash only"));
         QVERIFY(form.close());
@@ -373,19 +389,19 @@ private slots:
             boxes.answers = {QMessageBox::Yes};
             TMainForm form(context());
             QVERIFY(showAndActivate(form));
-            runColorCommand(form, headingColor, {QColor(255, 0, 0), {}});
-            runColorCommand(form, descriptionColor, {QColor(0, 255, 0), {}});
-            runColorCommand(form, shippingColor, {QColor(1, 2, 3), {}});
-            form.setActivePage(TMainForm::DescriptionPage);
+            runColorCommand(form, headingColor, QColor(255, 0, 0));
+            runColorCommand(form, descriptionColor, QColor(0, 255, 0));
+            runColorCommand(form, shippingColor, QColor(1, 2, 3));
+            form.setActivePage(DescriptionPage);
             QTest::mouseClick(centreBox(form), Qt::LeftButton);
-            form.setActivePage(TMainForm::ShippingPage);
+            form.setActivePage(ShippingPage);
             typeInto(shippingMemo(form), QStringLiteral("Buyer pays."));
             QTest::keyClick(shippingMemo(form), Qt::Key_Return);
             typeInto(shippingMemo(form), QStringLiteral("Cash\u00A0only."));
             QVERIFY(form.close());
             QCOMPARE(boxes.questions(), 1);
             QCOMPARE(boxes.shown.size(), 1);
-            QVERIFY(!form.DefaultsChanged);
+            QVERIFY(!form.DefaultsChanged());
         }
         for (const char* line : {"Heading=255", "Desc=65280", "Shipping=197121", "Centered=1"})
             QVERIFY2(settingsLines().contains(line), line);
@@ -394,15 +410,15 @@ private slots:
         Boxes boxes;
         TMainForm again(context());
         QVERIFY(showAndActivate(again));
-        QCOMPARE(again.HeadColor, 255);
-        QCOMPARE(again.DescColor, 0xFF00);
-        QCOMPARE(again.ShipColor, 0x030201);
+        QCOMPARE(again.HeadColor(), 255);
+        QCOMPARE(again.DescColor(), 0xFF00);
+        QCOMPARE(again.ShipColor(), 0x030201);
         QCOMPARE(swatchColor(again, "HeadColorBox"), QColor(255, 0, 0));
         QCOMPARE(swatchColor(again, "DescColorBox"), QColor(0, 255, 0));
         QCOMPARE(swatchColor(again, "ShipColorBox"), QColor(1, 2, 3));
         QVERIFY(centreBox(again)->isChecked());
         QCOMPARE(shippingMemo(again)->toPlainText(), QStringLiteral("Buyer pays.\nCash only."));
-        QVERIFY(!again.DefaultsChanged);
+        QVERIFY(!again.DefaultsChanged());
         QVERIFY(again.close());
         QCOMPARE(boxes.shown.size(), 0);
     }
@@ -416,8 +432,8 @@ private slots:
             Boxes boxes;
             boxes.answers = {QMessageBox::No};
             TMainForm form(context());
-            QCOMPARE(form.HeadColor, 255);
-            runColorCommand(form, headingColor, {QColor(0, 0, 255), {}});
+            QCOMPARE(form.HeadColor(), 255);
+            runColorCommand(form, headingColor, QColor(0, 0, 255));
             shippingMemo(form)->setPlainText(QStringLiteral("New text"));
             QVERIFY(form.close());
             QCOMPARE(boxes.questions(), 1);
@@ -425,7 +441,7 @@ private slots:
         QCOMPARE(fileBytes(settingsPath()), stored);
         QCOMPARE(fileBytes(shippingPath()), QByteArray("Old text"));
         TMainForm again(context());
-        QCOMPARE(again.HeadColor, 255);
+        QCOMPARE(again.HeadColor(), 255);
         QCOMPARE(shippingMemo(again)->toPlainText(), QStringLiteral("Old text"));
     }
 
@@ -436,13 +452,13 @@ private slots:
         writeBytes(shippingPath(), "one\ntwo\r\n");
         Boxes boxes;
         TMainForm form(context());
-        QCOMPARE(form.HeadColor, 0xFF00);
-        QCOMPARE(form.DescColor, -1);
-        QCOMPARE(form.ShipColor, 0);
+        QCOMPARE(form.HeadColor(), 0xFF00);
+        QCOMPARE(form.DescColor(), -1);
+        QCOMPARE(form.ShipColor(), 0);
         QCOMPARE(swatchColor(form, "DescColorBox"), QColor(Qt::white));
         QVERIFY(centreBox(form)->isChecked());
         QCOMPARE(shippingMemo(form)->toPlainText(), QStringLiteral("one\ntwo\n"));
-        QVERIFY(!form.DefaultsChanged);
+        QVERIFY(!form.DefaultsChanged());
         QVERIFY(form.close());
         QCOMPARE(boxes.shown.size(), 0);
     }
@@ -459,12 +475,12 @@ private slots:
         QCOMPARE(boxes.shown[0].text, QStringLiteral("Invalid data type for 'Heading'"));
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Plakaro"));
         QCOMPARE(boxes.shown[0].icon, QMessageBox::Critical);
-        QCOMPARE(form.HeadColor, 0);
-        QCOMPARE(form.DescColor, 0);
+        QCOMPARE(form.HeadColor(), 0);
+        QCOMPARE(form.DescColor(), 0);
         QCOMPARE(swatchColor(form, "DescColorBox"), QColor(Qt::black));
         QVERIFY(!centreBox(form)->isChecked());
         QCOMPARE(shippingMemo(form)->toPlainText(), QString());
-        QVERIFY(!form.DefaultsChanged);
+        QVERIFY(!form.DefaultsChanged());
         QVERIFY(form.close());
         QCOMPARE(boxes.shown.size(), 1);
     }
@@ -478,7 +494,7 @@ private slots:
         boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
         TMainForm form(context());
         QVERIFY(showAndActivate(form));
-        runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+        runColorCommand(form, headingColor, QColor(Qt::red));
         shippingMemo(form)->setPlainText(QStringLiteral("New text"));
 
         QVERIFY(!form.close());
@@ -486,7 +502,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text, QStringLiteral("Failed to create key Color."));
         QCOMPARE(boxes.shown[1].icon, QMessageBox::Critical);
-        QVERIFY(!form.DefaultsChanged);
+        QVERIFY(!form.DefaultsChanged());
         QCOMPARE(fileBytes(shippingPath()), QByteArray("Old text"));
 
         QVERIFY(form.close());
@@ -504,7 +520,7 @@ private slots:
         shippingMemo(form)->setPlainText(QStringLiteral("Not kept"));
         QVERIFY(form.close());
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY(form.DefaultsChanged);
+        QVERIFY(form.DefaultsChanged());
         QVERIFY(settingsLines().contains("Centered=0"));
     }
 
@@ -523,7 +539,7 @@ private slots:
         shippingMemo(form)->setPlainText(QStringLiteral("short"));
         QVERIFY(form.close());
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY(form.DefaultsChanged);
+        QVERIFY(form.DefaultsChanged());
         QVERIFY(settingsLines().contains("Centered=0"));
     }
 
@@ -584,16 +600,15 @@ private slots:
     {
         writeBytes(settingsPath(), "[Color]\nShipping=16711680\n"); // blue
         TMainForm form(context());
-        runColorCommand(form, shippingColor, {QColor(Qt::green), {}});
-        QCOMPARE(lastPreset, QColor(Qt::blue));
-        QCOMPARE(form.ShipColor, 0x00FF00);
+        QCOMPARE(runColorCommandInDialog(form, shippingColor, {QColor(Qt::green), {}}),
+                 QColor(Qt::blue));
+        QCOMPARE(form.ShipColor(), 0x00FF00);
         QCOMPARE(swatchColor(form, "ShipColorBox"), QColor(Qt::green));
-        runColorCommand(form, shippingColor, {});
-        QCOMPARE(lastPreset, QColor(Qt::green));
-        QCOMPARE(form.ShipColor, 0x00FF00);
+        QCOMPARE(runColorCommandInDialog(form, shippingColor, {}), QColor(Qt::green));
+        QCOMPARE(form.ShipColor(), 0x00FF00);
         QCOMPARE(swatchColor(form, "ShipColorBox"), QColor(Qt::green));
         // One dialog for all three commands.
-        runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+        runColorCommandInDialog(form, headingColor, {QColor(Qt::red), {}});
         QCOMPARE(form.findChildren<QColorDialog*>().size(), 1);
     }
 
@@ -603,18 +618,18 @@ private slots:
         const QColor dropped(40, 50, 60);
         {
             TMainForm form(context());
-            runColorCommand(form, headingColor, {QColor(Qt::red), kept});
-            runColorCommand(form, headingColor, {{}, dropped});
+            runColorCommandInDialog(form, headingColor, {QColor(Qt::red), kept});
+            runColorCommandInDialog(form, headingColor, {{}, dropped});
             QList<QColor> custom;
             for (int i = 0; i < QColorDialog::customCount(); ++i)
                 custom << QColorDialog::customColor(i);
             QVERIFY(custom.contains(kept));
             QVERIFY(!custom.contains(dropped));
             // The next time the dialog shows them too.
-            runColorCommand(form, headingColor, {QColor(Qt::red), {}});
+            runColorCommandInDialog(form, headingColor, {QColor(Qt::red), {}});
         }
-        // Qt writes custom colours when a colour dialog goes away; the form and its dialog
-        // are gone now.
+        // Qt 6.4 writes the custom colours into the user-scope "QtProject.conf" whenever a colour
+        // dialog is destroyed after one was set; the form and its dialog are gone now.
         QVERIFY(!QFile::exists(configFolder() + QStringLiteral("/QtProject.conf")));
         QCOMPARE(QDir(configFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
@@ -643,11 +658,11 @@ private slots:
         Boxes boxes;
         TMainForm form(withSpeller);
         QVERIFY(showAndActivate(form));
-        form.setActivePage(TMainForm::SpellingPage);
+        form.setActivePage(SpellingPage);
         QTest::mouseClick(control<QPushButton>(form, "BitBtn22"), Qt::LeftButton);
         QCOMPARE(shippingMemo(form)->toPlainText(), corrected);
         QCOMPARE(boxes.shown.size(), 0);
-        QCOMPARE(form.DefaultsChanged, changed);
+        QCOMPARE(form.DefaultsChanged(), changed);
     }
 
     void sessionEndAsksTheSameQuestion()
@@ -660,7 +675,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), 0);
         shippingMemo(form)->setPlainText(QStringLiteral("Kept over the log-off"));
         QVERIFY(!form.closeQueryAllowsClose());
-        QVERIFY(form.DefaultsChanged);
+        QVERIFY(form.DefaultsChanged());
         QVERIFY(form.closeQueryAllowsClose());
         QCOMPARE(boxes.questions(), 2);
         QCOMPARE(fileBytes(shippingPath()), QByteArray("Kept over the log-off"));

@@ -1,6 +1,7 @@
 #include "MainFormTesting.h"
 #include "compose/AdComposer.h"
-#include "compose/ClipboardExport.h"
+#include "ui/ClipboardExport.h"
+#include "ui/ColorDialog.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageBox.h"
 
@@ -50,9 +51,15 @@ void typeInto(TMainForm& form, const AdContent& ad)
     control<QPlainTextEdit>(form, "Shipping")->setPlainText(QString::fromStdString(ad.Shipping));
     control<QCheckBox>(form, "CenterDescription")->setChecked(ad.CenterDescription);
     control<QCheckBox>(form, "DoRubyLane")->setChecked(ad.DoRubyLane);
-    form.HeadColor = ad.HeadColor;
-    form.DescColor = ad.DescColor;
-    form.ShipColor = ad.ShipColor;
+    // The colours as the colour commands set them, answered through the colour seam.
+    const std::pair<ColorValue, void (TMainForm::*)(QObject*)> colors[]{
+        {ad.HeadColor, &TMainForm::SpeedButton1Click},
+        {ad.DescColor, &TMainForm::SpeedButton2Click},
+        {ad.ShipColor, &TMainForm::SpeedButton3Click}};
+    for (const auto& [color, command] : colors) {
+        const ColorChoice::ScopedHandler choose([color](ColorValue) { return color; });
+        (form.*command)(nullptr);
+    }
 }
 
 QStringList entriesOf(const TMainForm& form)
@@ -64,9 +71,9 @@ QStringList entriesOf(const TMainForm& form)
             control<QPlainTextEdit>(form, "Shipping")->toPlainText(),
             QString::number(control<QCheckBox>(form, "CenterDescription")->isChecked()),
             QString::number(control<QCheckBox>(form, "DoRubyLane")->isChecked()),
-            QString::number(form.HeadColor),
-            QString::number(form.DescColor),
-            QString::number(form.ShipColor)};
+            QString::number(form.HeadColor()),
+            QString::number(form.DescColor()),
+            QString::number(form.ShipColor())};
 }
 
 } // namespace
@@ -80,9 +87,9 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Shipping") << int(TMainForm::ShippingPage) << "BitBtn20";
-        QTest::newRow("Spelling") << int(TMainForm::SpellingPage) << "BitBtn24";
-        QTest::newRow("Done") << int(TMainForm::DonePage) << "BitBtn28";
+        QTest::newRow("Shipping") << int(ShippingPage) << "BitBtn20";
+        QTest::newRow("Spelling") << int(SpellingPage) << "BitBtn24";
+        QTest::newRow("Done") << int(DonePage) << "BitBtn28";
     }
 
     // The ad of the entries replaces the clipboard; page, entries and colours stay; a second
@@ -118,7 +125,7 @@ private slots:
         TMainForm form;
         QVERIFY(showAndActivate(form));
         Shown shown;
-        form.setActivePage(TMainForm::DonePage);
+        form.setActivePage(DonePage);
         QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromLocal8Bit(ComposeAd(AdContent{})));
@@ -150,7 +157,7 @@ private slots:
         QFETCH(QString, shown);
         TMainForm form;
         QVERIFY(showAndActivate(form));
-        form.setActivePage(TMainForm::ImagePage);
+        form.setActivePage(ImagePage);
         Shown boxes;
         runGuarded(&form, [&] {
             if (appError)
@@ -162,7 +169,7 @@ private slots:
         QCOMPARE(boxes.boxes[0].title, QStringLiteral("Plakaro"));
         QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(form.activePage(), int(TMainForm::ImagePage));
+        QCOMPARE(form.activePage(), int(ImagePage));
         QVERIFY(form.isVisible());
     }
 };

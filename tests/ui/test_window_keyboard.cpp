@@ -39,7 +39,7 @@ private slots:
         TMainForm form;
         QVERIFY(showAndActivate(form));
         QCOMPARE(QApplication::focusWidget(), tabStrip(form));
-        QCOMPARE(form.activePage(), int(TMainForm::StartPage));
+        QCOMPARE(form.activePage(), int(StartPage));
     }
 
     // Enter at start is Next on the Start page: a new ad on the Heading page. The focus was on
@@ -51,14 +51,14 @@ private slots:
         control<QLineEdit>(form, "Heading")->setText("old heading");
         control<QPlainTextEdit>(form, "Description")->setPlainText("old text");
         pressEnter();
-        QCOMPARE(form.activePage(), int(TMainForm::HeadingPage));
+        QCOMPARE(form.activePage(), int(HeadingPage));
         QCOMPARE(control<QLineEdit>(form, "Heading")->text(), QString());
         QCOMPARE(control<QPlainTextEdit>(form, "Description")->toPlainText(), QString());
         QVERIFY(control<QCheckBox>(form, "DoRubyLane")->isChecked());
         QCOMPARE(QApplication::focusWidget(), tabStrip(form));
         // On the Heading page Enter on the tab strip is Next again.
         pressEnter();
-        QCOMPARE(form.activePage(), int(TMainForm::ImagePage));
+        QCOMPARE(form.activePage(), int(ImagePage));
     }
 
     // Enter in the heading runs Next; the focus moves to the first field of the Image page.
@@ -66,11 +66,11 @@ private slots:
     {
         TMainForm form;
         QVERIFY(showAndActivate(form));
-        form.setActivePage(TMainForm::HeadingPage);
+        form.setActivePage(HeadingPage);
         control<QLineEdit>(form, "Heading")->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "Vase");
         pressEnter();
-        QCOMPARE(form.activePage(), int(TMainForm::ImagePage));
+        QCOMPARE(form.activePage(), int(ImagePage));
         QCOMPARE(focusName(), QStringLiteral("Picture"));
         QCOMPARE(control<QLineEdit>(form, "Heading")->text(), QStringLiteral("Vase"));
     }
@@ -80,11 +80,11 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("field");
-        QTest::newRow("picture") << int(TMainForm::ImagePage) << "Picture";
-        QTest::newRow("second picture") << int(TMainForm::ImagePage) << "Picture2";
-        QTest::newRow("centre box") << int(TMainForm::DescriptionPage) << "CenterDescription";
-        QTest::newRow("counter box") << int(TMainForm::ShippingPage) << "DoRubyLane";
-        QTest::newRow("tab strip on Done") << int(TMainForm::DonePage) << "";
+        QTest::newRow("picture") << int(ImagePage) << "Picture";
+        QTest::newRow("second picture") << int(ImagePage) << "Picture2";
+        QTest::newRow("centre box") << int(DescriptionPage) << "CenterDescription";
+        QTest::newRow("counter box") << int(ShippingPage) << "DoRubyLane";
+        QTest::newRow("tab strip on Done") << int(DonePage) << "";
     }
 
     void enterWithoutDefaultButtonDoesNothing()
@@ -289,15 +289,15 @@ private slots:
         QCOMPARE(form.activePage(), 1);
         QCOMPARE(QApplication::focusWidget(), tabStrip(form));
 
-        form.setActivePage(TMainForm::DescriptionPage);
+        form.setActivePage(DescriptionPage);
         auto* description = control<QPlainTextEdit>(form, "Description");
         description->setFocus();
         QTest::keyClick(description, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(form.activePage(), int(TMainForm::ShippingPage));
+        QCOMPARE(form.activePage(), int(ShippingPage));
         QCOMPARE(focusName(), QStringLiteral("Shipping"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form.activePage(), int(TMainForm::DescriptionPage));
+        QCOMPARE(form.activePage(), int(DescriptionPage));
         QCOMPARE(description->toPlainText(), QString());
         QCOMPARE(control<QPlainTextEdit>(form, "Shipping")->toPlainText(), QString());
     }

@@ -160,9 +160,9 @@ private slots:
             QVERIFY(swatch->autoFillBackground());
             QCOMPARE(swatch->palette().color(swatch->backgroundRole()), QColor(Qt::black));
         }
-        QCOMPARE(form.HeadColor, 0);
-        QCOMPARE(form.DescColor, 0);
-        QCOMPARE(form.ShipColor, 0);
+        QCOMPARE(form.HeadColor(), 0);
+        QCOMPARE(form.DescColor(), 0);
+        QCOMPARE(form.ShipColor(), 0);
     }
 
     // Screen readers find every control by a name, and every field by its label.

@@ -37,3 +37,6 @@ private:
 // Shows the dialog modally, centred over the window of `parent`, and returns the answer. The
 // suggestions are asked for here, when the dialog opens.
 SpellAnswer askInSpellDialog(QWidget* parent, const SpellQuestion& question);
+
+// The prompt the spelling component asks through: the dialog, over `parent` while it exists.
+SpellPrompt spellDialogPrompt(QWidget* parent);

@@ -1,6 +1,6 @@
 #include "spell/SpellDictionary.h"
 
-#include "ui/ErrorGuard.h"
+#include "common/AppError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "spell/PersonalWordList.h"
 
-#include "ui/ErrorGuard.h"
+#include "common/AppError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "compose/ClipboardExport.h"
+#include "ui/ClipboardExport.h"
 
 #include "compose/AdComposer.h"
 #include "ui/MessageBox.h"

@@ -6,29 +6,25 @@ namespace {
 
 using Code = SpellComponent::Code;
 
-constexpr Code MisspelledWord = -1;
-constexpr Code PassCancelled = -3;
-constexpr Code EventsWaiting = -4;
-
 struct FieldAndPage
 {
     SpellField field;
-    int pageIndex;
+    WizardPage page;
 };
 
 constexpr std::array<FieldAndPage, 3> FieldsInOrder{{
-    {SpellField::Heading, HeadingPageIndex},
-    {SpellField::Description, DescriptionPageIndex},
-    {SpellField::Shipping, ShippingPageIndex},
+    {SpellField::Heading, HeadingPage},
+    {SpellField::Description, DescriptionPage},
+    {SpellField::Shipping, ShippingPage},
 }};
 
 // Does what the code asks of the host before the check may go on; returns the code that
 // decides whether it goes on (only the dialog can change it).
 Code answerStoppedCheck(SpellComponent& speller, SpellPassWindow& window, Code code)
 {
-    if (code == EventsWaiting) {
+    if (code == SpellCode::EventsWaiting) {
         window.processPendingEvents();
-    } else if (code == MisspelledWord) {
+    } else if (code == SpellCode::Misspelled) {
         speller.PopupWordMisspelled(1);
         code = speller.ResultCode();
     }
@@ -50,9 +46,9 @@ SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& w
 {
     speller.CheckText(window.fieldText(field));
     Code code = speller.ResultCode();
-    while (code < 0) {
+    while (!SpellCode::isDone(code)) {
         code = answerStoppedCheck(speller, window, code);
-        if (code == PassCancelled)
+        if (code == SpellCode::Cancelled)
             break;
         code = speller.ResumeCheck();
     }
@@ -64,8 +60,8 @@ void runSpellCheckPass(SpellComponent& speller, SpellPassWindow& window)
 {
     Code lastCode = 0;
     bool begun = false;
-    for (const auto& [field, pageIndex] : FieldsInOrder) {
-        if (lastCode == PassCancelled)
+    for (const auto& [field, page] : FieldsInOrder) {
+        if (lastCode == SpellCode::Cancelled)
             break;
         if (window.fieldText(field).isEmpty())
             continue;
@@ -73,8 +69,8 @@ void runSpellCheckPass(SpellComponent& speller, SpellPassWindow& window)
             speller.BeginPass();
             begun = true;
         }
-        window.setActivePage(pageIndex);
+        window.setActivePage(page);
         lastCode = SpellCheckField(speller, window, field);
     }
-    window.setActivePage(DonePageIndex);
+    window.setActivePage(DonePage);
 }

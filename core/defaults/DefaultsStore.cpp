@@ -72,12 +72,10 @@ void writeText(QSettings& settings, const QString& section, const QString& name,
     settings.setValue(keyOf(section, name), QString::fromStdString(text));
 }
 
-void loadShippingText(const QString& directory, DefaultsWindow& window)
+void loadShippingText(const QString& directory, DefaultsState& defaults)
 {
-    const std::optional<QString> text = LoadShippingText(directory);
-    // Writing the same text again would still count as a change of the memo.
-    if (text && *text != window.shippingText())
-        window.setShippingText(*text);
+    if (const std::optional<QString> text = LoadShippingText(directory))
+        defaults.setShippingText(*text);
 }
 
 } // namespace
@@ -87,29 +85,31 @@ SettingsError::SettingsError(const QString& message)
 {
 }
 
-void LoadDefaultsFrom(QSettings& settings, const QString& shippingDirectory, DefaultsWindow& window)
+void LoadDefaultsFrom(QSettings& settings, const QString& shippingDirectory,
+                      DefaultsState& defaults)
 {
     for (const ColorEntry& entry : colorEntries) {
         const std::string text = storedText(settings, colorSection, entry.name);
-        window.setColor(entry.which, ReadStoredInteger(text, 0));
+        defaults.restoreColor(entry.which, ReadStoredInteger(text, 0));
     }
-    window.showColors();
-    window.setCentred(ReadStoredBoolean(storedText(settings, formatSection, centredName), false));
-    loadShippingText(shippingDirectory, window);
-    window.setDefaultsChanged(false);
+    defaults.announceColors();
+    defaults.setCentred(ReadStoredBoolean(storedText(settings, formatSection, centredName), false));
+    loadShippingText(shippingDirectory, defaults);
+    defaults.markClean();
 }
 
-void SaveDefaultsTo(QSettings& settings, const QString& shippingDirectory, DefaultsWindow& window)
+void SaveDefaultsTo(QSettings& settings, const QString& shippingDirectory, DefaultsState& defaults)
 {
-    window.setDefaultsChanged(false);
+    defaults.markClean();
     for (const ColorEntry& entry : colorEntries)
-        writeText(settings, colorSection, entry.name, StoredIntegerText(window.color(entry.which)));
-    writeText(settings, formatSection, centredName, StoredBooleanText(window.centred()));
+        writeText(settings, colorSection, entry.name,
+                  StoredIntegerText(defaults.color(entry.which)));
+    writeText(settings, formatSection, centredName, StoredBooleanText(defaults.centred()));
     // The settings reach the disk all together or not at all; a failure stops the save before
     // the shipping file.
     settings.sync();
     if (settings.status() == QSettings::AccessError)
         throw SettingsError(QStringLiteral("Failed to create key %1").arg(colorSection));
-    if (!SaveShippingText(shippingDirectory, window.shippingText()))
-        window.setDefaultsChanged(true);
+    if (!SaveShippingText(shippingDirectory, defaults.shippingText()))
+        defaults.markUnsaved();
 }

@@ -1,8 +1,7 @@
 #include "spell/VSSpell.h"
 
+#include "common/AppError.h"
 #include "spell/DictionaryLookup.h"
-#include "spell/SpellDialog.h"
-#include "ui/ErrorGuard.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -23,10 +22,9 @@ DictionaryFiles findUsersDictionary()
 
 } // namespace
 
-TVSSpell::TVSSpell(QWidget* dialogParent, QString personalWordListPath)
-    : m_dialogParent(dialogParent), m_dictionary(findUsersDictionary()),
-      m_personalWords(std::move(personalWordListPath)),
-      m_scanner(std::make_unique<WordScanner>(m_source))
+TVSSpell::TVSSpell(SpellPrompt prompt, QString personalWordListPath)
+    : m_dictionary(findUsersDictionary()), m_personalWords(std::move(personalWordListPath)),
+      m_prompt(std::move(prompt)), m_scanner(std::make_unique<WordScanner>(m_source))
 {
 }
 
@@ -49,19 +47,19 @@ void TVSSpell::CheckText(const QString& text)
     m_position = 0;
     m_changedWords = 0;
     // Should reading the dictionary fail, a later ResumeCheck tries again from the start.
-    m_code = kReadyToResume;
+    m_code = SpellCode::ReadyToResume;
     prepare();
     m_code = checkOneSlice();
 }
 
 SpellComponent::Code TVSSpell::ResumeCheck()
 {
-    if (m_code >= 0 || m_code == kCancelled)
+    if (SpellCode::isDone(m_code) || m_code == SpellCode::Cancelled)
         return m_code;
     // Resumed without the dialog: the word it stopped at stays as it is.
-    if (m_code == kMisspelled)
+    if (m_code == SpellCode::Misspelled)
         m_position = m_pending.end();
-    m_code = kReadyToResume;
+    m_code = SpellCode::ReadyToResume;
     prepare();
     m_code = checkOneSlice();
     return m_code;
@@ -81,13 +79,13 @@ SpellComponent::Code TVSSpell::checkOneSlice()
                    !m_personalWords.words().accepts(text, m_wordBuffer) &&
                    !m_dictionary.spell(m_wordBuffer)) {
             m_pending = *word;
-            return kMisspelled;
+            return SpellCode::Misspelled;
         }
         m_position = word->end();
         if (++wordsSinceClockRead == kWordsPerClockRead) {
             wordsSinceClockRead = 0;
             if (std::chrono::nanoseconds(clock.nsecsElapsed()) >= m_timeSlice)
-                return kTimeSliceUsed;
+                return SpellCode::EventsWaiting;
         }
     }
     m_position = m_source.size();
@@ -109,10 +107,11 @@ SpellComponent::Code TVSSpell::changedWordsCode() const
 
 void TVSSpell::PopupWordMisspelled(Code value)
 {
-    if (value != 1 || m_code != kMisspelled)
+    if (value != 1 || m_code != SpellCode::Misspelled)
         return;
     const SpellQuestion question = questionForPending();
-    apply(m_prompt ? m_prompt(question) : askInSpellDialog(m_dialogParent, question));
+    // Without anyone to ask, the word stays and the check ends, as if the user had cancelled.
+    apply(m_prompt ? m_prompt(question) : SpellAnswer{});
 }
 
 SpellQuestion TVSSpell::questionForPending()
@@ -140,7 +139,7 @@ void TVSSpell::apply(const SpellAnswer& answer)
     const QStringView word = QStringView(m_source).sliced(m_pending.start, m_pending.length);
     switch (answer.action) {
     case SpellAction::Cancel:
-        m_code = kCancelled;
+        m_code = SpellCode::Cancelled;
         return;
     case SpellAction::ChangeAll:
         toDictionaryForm(word, m_wordBuffer);
@@ -157,12 +156,12 @@ void TVSSpell::apply(const SpellAnswer& answer)
         break;
     case SpellAction::AddToDictionary:
         m_position = m_pending.end();
-        m_code = kReadyToResume;
+        m_code = SpellCode::ReadyToResume;
         m_personalWords.add(word.toString());
         return;
     }
     m_position = m_pending.end();
-    m_code = kReadyToResume;
+    m_code = SpellCode::ReadyToResume;
 }
 
 void TVSSpell::replace(WordSpan word, const QString& replacement)

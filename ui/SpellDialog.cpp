@@ -1,10 +1,11 @@
-#include "spell/SpellDialog.h"
+#include "ui/SpellDialog.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -141,4 +142,11 @@ SpellAnswer askInSpellDialog(QWidget* parent, const SpellQuestion& question)
     }
     dialog.exec();
     return dialog.answer();
+}
+
+SpellPrompt spellDialogPrompt(QWidget* parent)
+{
+    return [parent = QPointer<QWidget>(parent)](const SpellQuestion& question) {
+        return askInSpellDialog(parent, question);
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WizardPage.h"
 #include "spell/SpellComponent.h"
 
 #include <QString>
@@ -15,17 +16,10 @@ public:
 
     virtual QString fieldText(SpellField field) const = 0;
     virtual void setFieldText(SpellField field, const QString& text) = 0;
-    // Makes the wizard page with this index the active one.
-    virtual void setActivePage(int pageIndex) = 0;
+    virtual void setActivePage(WizardPage page) = 0;
     // Dispatches whatever events are waiting and returns at once when there are none.
     virtual void processPendingEvents() = 0;
 };
-
-// Wizard pages the pass shows.
-inline constexpr int HeadingPageIndex = 1;
-inline constexpr int DescriptionPageIndex = 3;
-inline constexpr int ShippingPageIndex = 4;
-inline constexpr int DonePageIndex = 6;
 
 // Hands one field, whose page is already active, to the component and steers the check by the
 // codes it returns; writes the component's text back when it differs from the field's. Returns

@@ -7,9 +7,7 @@
 #include "spell/WordScanner.h"
 #include "spell/WordSet.h"
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <chrono>
 #include <memory>
@@ -31,8 +29,8 @@ public:
 
     // Finds the dictionary for the user's language (see DictionaryLookup.h; DICPATH is honoured)
     // but reads it only at the first check. Throws AppError when no dictionary exists.
-    // `dialogParent`: the window the spelling dialog is centred over.
-    explicit TVSSpell(QWidget* dialogParent,
+    // `prompt` puts each misspelled word to the user: the spelling dialog in the program.
+    explicit TVSSpell(SpellPrompt prompt,
                       QString personalWordListPath = PersonalWordList::standardPath());
 
     void CheckText(const QString& text) override;
@@ -42,8 +40,7 @@ public:
     QString Text() override;
     void BeginPass() override;
 
-    // Answers the misspelled-word questions instead of the dialog (tests, benchmarks); an
-    // empty prompt brings the dialog back.
+    // Answers the misspelled-word questions another way from now on (tests, benchmarks).
     void setPrompt(SpellPrompt prompt) { m_prompt = std::move(prompt); }
     void setTimeSlice(std::chrono::nanoseconds slice) { m_timeSlice = slice; }
 
@@ -51,12 +48,6 @@ public:
     bool isDictionaryLoaded() const { return m_dictionary.isLoaded(); }
 
 private:
-    // The codes this component gives besides 0 or more (the number of words changed).
-    static constexpr Code kMisspelled = -1;
-    static constexpr Code kReadyToResume = -2;
-    static constexpr Code kCancelled = -3;
-    static constexpr Code kTimeSliceUsed = -4;
-
     void prepare();
     Code checkOneSlice();
     SpellQuestion questionForPending();
@@ -65,7 +56,6 @@ private:
     Code changedWordsCode() const;
     const QString* changeAllReplacement(std::string_view word) const;
 
-    QPointer<QWidget> m_dialogParent;
     SpellDictionary m_dictionary;
     PersonalWordList m_personalWords;
     bool m_personalWordsLoaded = false;

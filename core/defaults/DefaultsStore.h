@@ -1,0 +1,28 @@
+#pragma once
+
+#include "defaults/DefaultsState.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+class QSettings;
+
+// A settings value of the wrong kind while loading, or settings that cannot be written.
+class SettingsError : public std::runtime_error
+{
+public:
+    explicit SettingsError(const QString& message);
+};
+
+// Puts the stored colours, centring flag and shipping text into the defaults, then marks them
+// clean. A stored value of the wrong kind throws SettingsError and ends the load
+// there: what was set before stays, nothing after it is done. A missing or unreadable shipping
+// file leaves the shipping text as it is.
+void LoadDefaultsFrom(QSettings& settings, const QString& shippingDirectory,
+                      DefaultsState& defaults);
+
+// Stores all four values and the whole shipping text. Settings that cannot be written throw
+// SettingsError before the shipping file is touched, with the defaults left clean. A shipping
+// file that cannot be written leaves them unsaved and reports nothing.
+void SaveDefaultsTo(QSettings& settings, const QString& shippingDirectory, DefaultsState& defaults);
