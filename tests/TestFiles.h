@@ -7,12 +7,15 @@
 #include <QString>
 #include <QTest>
 
-// A file's bytes, or "<unreadable>" (which no test writes) when it cannot be read.
+// What fileBytes gives for a file that cannot be read; no test writes it.
+inline const QByteArray unreadableFile = "<unreadable>";
+
+// A file's bytes, or unreadableFile when it cannot be read.
 inline QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
+        return unreadableFile;
     return file.readAll();
 }
 

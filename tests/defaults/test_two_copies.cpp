@@ -1,6 +1,8 @@
 // Two copies of the program saving the same defaults, and a copy that may not write the
 // shipping folder. Each copy is a separate process (defaults_saver).
 #include "SaverText.h"
+#include "tests/AnotherUser.h"
+#include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -8,19 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int bigText = 3000; // lines, about 300 KB
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QByteArray savedBytes(char letter, int lines)
 {
@@ -53,17 +45,16 @@ QStringList saverArguments(const QTemporaryDir& dir, Copy copy, int lines, int t
             QString::number(copy.color),         QString::number(times)};
 }
 
-int runSaver(const QStringList& arguments, const QString& asUser = {})
+enum class As { ThisUser, UserPermissionsHoldFor };
+
+int runSaver(const QStringList& arguments, As as = As::ThisUser)
 {
     QProcess saver;
     saver.setProcessChannelMode(QProcess::ForwardedChannels);
-    if (asUser.isEmpty()) {
+    if (as == As::ThisUser)
         saver.start(QStringLiteral(DEFAULTS_SAVER), arguments);
-    } else {
-        saver.start(QStringLiteral("setpriv"), QStringList{"--reuid=" + asUser, "--regid=" + asUser,
-                                                           "--clear-groups", DEFAULTS_SAVER} +
-                                                   arguments);
-    }
+    else
+        AnotherUser::start(saver, QStringLiteral(DEFAULTS_SAVER), arguments);
     if (!saver.waitForFinished(60000) || saver.exitStatus() != QProcess::NormalExit)
         return -1;
     return saver.exitCode();
@@ -128,7 +119,7 @@ private slots:
         int reads = 0;
         while (first.state() != QProcess::NotRunning || second.state() != QProcess::NotRunning) {
             const QByteArray shipping = fileBytes(dir.filePath("app/shipping.cfg"));
-            if (!shipping.isEmpty())
+            if (!shipping.isEmpty() && shipping != unreadableFile)
                 QVERIFY2(shipping == aBytes || shipping == bBytes,
                          qPrintable(
                              QStringLiteral("torn shipping.cfg of %1 bytes").arg(shipping.size())));
@@ -149,8 +140,6 @@ private slots:
 
     void unwritableFolderKeepsTheOldFileWhole()
     {
-        // Root may write anywhere, so as root the saving copy runs as the user "nobody".
-        const bool root = ::geteuid() == 0;
         QTemporaryDir dir;
         QVERIFY(makeFolders(dir));
         const QByteArray old = savedBytes('o', 50);
@@ -168,7 +157,7 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.filePath("config"), openFolder));
 
         const int status =
-            runSaver(saverArguments(dir, {'n', 255}, bigText, 1), root ? "65534" : QString());
+            runSaver(saverArguments(dir, {'n', 255}, bigText, 1), As::UserPermissionsHoldFor);
         QVERIFY(QFile::setPermissions(dir.filePath("app"), openFolder));
 
         QCOMPARE(status, 3); // saved the settings, not the shipping file

@@ -3,6 +3,7 @@
 // folder, "shipping.cfg" in a temporary folder of each test.
 #include "../spell/ScriptedSpellComponent.h"
 #include "MainFormTesting.h"
+#include "tests/AnotherUser.h"
 #include "tests/TestFiles.h"
 #include "ui/ColorDialog.h"
 #include "ui/MessageBox.h"
@@ -545,8 +546,6 @@ private slots:
 
     void unwritableShippingFolderKeepsTheOldFile()
     {
-        // Root may write anywhere: as root the window runs in a process of the user "nobody".
-        const bool root = ::geteuid() == 0;
         QTemporaryDir work;
         const QByteArray old(3000, 'o');
         const QString app = work.filePath("app");
@@ -564,8 +563,10 @@ private slots:
             QVERIFY(QFile::setPermissions(work.filePath(sub), everyone));
         }
         const QString runtime = work.filePath("runtime");
-        if (root)
-            QCOMPARE(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        if (AnotherUser::testsRunAsRoot()) {
+            const uid_t nobody = AnotherUser::nobody;
+            QCOMPARE(::chown(QFile::encodeName(runtime).constData(), nobody, nobody), 0);
+        }
         QVERIFY(
             QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
@@ -579,13 +580,8 @@ private slots:
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        const QStringList testArguments{QCoreApplication::applicationFilePath(),
-                                        "closingWithAReadOnlyFolder"};
-        if (root)
-            child.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} +
-                                       testArguments);
-        else
-            child.start(testArguments.first(), testArguments.mid(1));
+        AnotherUser::start(child, QCoreApplication::applicationFilePath(),
+                           {"closingWithAReadOnlyFolder"});
         QVERIFY(child.waitForFinished(60000));
         QVERIFY(QFile::setPermissions(app, everyone));
         QVERIFY(QFile::setPermissions(work.path(), everyone));
