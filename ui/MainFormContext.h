@@ -3,6 +3,7 @@
 #include "spell/SpellComponent.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ struct MainFormContext
 {
     // Where "shipping.cfg" lives: beside the program unless a test says otherwise.
     QString shippingDirectory = QCoreApplication::applicationDirPath();
+    // The program's data folder, home of the user's own copy of "shipping.cfg".
+    QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The spelling component; none given: the one backed by the system's dictionary (TVSSpell).
     SpellComponentFactory createSpellComponent = {};
 };

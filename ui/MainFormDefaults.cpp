@@ -64,13 +64,13 @@ QFrame* TMainForm::swatchOf(DefaultColor which) const
 void TMainForm::LoadDefaults()
 {
     QSettings settings(organization, application);
-    LoadDefaultsFrom(settings, m_context.shippingDirectory, m_defaults);
+    LoadDefaultsFrom(settings, {m_context.shippingDirectory, m_context.dataDirectory}, m_defaults);
 }
 
 void TMainForm::SaveDefaults()
 {
     QSettings settings(organization, application);
-    SaveDefaultsTo(settings, m_context.shippingDirectory, m_defaults);
+    SaveDefaultsTo(settings, {m_context.shippingDirectory, m_context.dataDirectory}, m_defaults);
 }
 
 void TMainForm::SpeedButton1Click(QObject*)

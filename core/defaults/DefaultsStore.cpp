@@ -1,6 +1,5 @@
 #include "defaults/DefaultsStore.h"
 
-#include "defaults/ShippingFile.h"
 #include "defaults/StoredInteger.h"
 
 #include <QSettings>
@@ -72,9 +71,9 @@ void writeText(QSettings& settings, const QString& section, const QString& name,
     settings.setValue(keyOf(section, name), QString::fromStdString(text));
 }
 
-void loadShippingText(const QString& directory, DefaultsState& defaults)
+void loadShippingText(const ShippingLocations& shipping, DefaultsState& defaults)
 {
-    if (const std::optional<QString> text = LoadShippingText(directory))
+    if (const std::optional<QString> text = LoadShippingTextFrom(shipping))
         defaults.setShippingText(*text);
 }
 
@@ -85,7 +84,7 @@ SettingsError::SettingsError(const QString& message)
 {
 }
 
-void LoadDefaultsFrom(QSettings& settings, const QString& shippingDirectory,
+void LoadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
                       DefaultsState& defaults)
 {
     for (const ColorEntry& entry : colorEntries) {
@@ -94,11 +93,11 @@ void LoadDefaultsFrom(QSettings& settings, const QString& shippingDirectory,
     }
     defaults.announceColors();
     defaults.setCentred(ReadStoredBoolean(storedText(settings, formatSection, centredName), false));
-    loadShippingText(shippingDirectory, defaults);
+    loadShippingText(shipping, defaults);
     defaults.markClean();
 }
 
-void SaveDefaultsTo(QSettings& settings, const QString& shippingDirectory, DefaultsState& defaults)
+void SaveDefaultsTo(QSettings& settings, const ShippingLocations& shipping, DefaultsState& defaults)
 {
     defaults.markClean();
     for (const ColorEntry& entry : colorEntries)
@@ -110,6 +109,6 @@ void SaveDefaultsTo(QSettings& settings, const QString& shippingDirectory, Defau
     settings.sync();
     if (settings.status() == QSettings::AccessError)
         throw SettingsError(QStringLiteral("Failed to create key %1").arg(colorSection));
-    if (!SaveShippingText(shippingDirectory, defaults.shippingText()))
+    if (!SaveShippingTextTo(shipping, defaults.shippingText()))
         defaults.markUnsaved();
 }

@@ -52,16 +52,16 @@ std::optional<QString> LoadShippingText(const QString& directory)
     }
 }
 
-bool SaveShippingText(const QString& directory, const QString& text)
+ShippingSave SaveShippingText(const QString& directory, const QString& text)
 {
     const std::string bytes = ShippingFileBytes(bytesOf(text.toLocal8Bit()));
     QSaveFile file(ShippingFilePath(directory));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return ShippingSave::NotCreated;
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
         file.cancelWriting();
-        return false;
+        return ShippingSave::NotWritten;
     }
-    return file.commit();
+    return file.commit() ? ShippingSave::Saved : ShippingSave::NotWritten;
 }

@@ -11,6 +11,14 @@ QString ShippingFilePath(const QString& directory);
 // The stored text, or nothing when the file is missing or cannot be read whole.
 std::optional<QString> LoadShippingText(const QString& directory);
 
-// Replaces the file with the text in one atomic step. False when that failed; the old file is
-// then left exactly as it was.
-bool SaveShippingText(const QString& directory, const QString& text);
+enum class ShippingSave {
+    Saved,
+    // The file could not be created: the folder cannot be written (or does not exist).
+    NotCreated,
+    // It was created but not every byte reached the disk.
+    NotWritten,
+};
+
+// Replaces the file with the text in one atomic step. When that fails, the old file is left
+// exactly as it was.
+ShippingSave SaveShippingText(const QString& directory, const QString& text);

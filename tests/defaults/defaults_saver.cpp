@@ -32,7 +32,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < times; ++i) {
         QSettings settings(args[1], QSettings::IniFormat);
         try {
-            SaveDefaultsTo(settings, args[2], defaults);
+            // No user copy to fall back on: the program folder alone.
+            SaveDefaultsTo(settings, {args[2], QString()}, defaults);
         } catch (const SettingsError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 2;

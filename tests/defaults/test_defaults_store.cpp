@@ -25,12 +25,12 @@ struct Store
     void load(RecordingDefaults& defaults)
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
-        LoadDefaultsFrom(settings, shippingFolder, defaults.state);
+        LoadDefaultsFrom(settings, {shippingFolder, QString()}, defaults.state);
     }
     void save(RecordingDefaults& defaults)
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
-        SaveDefaultsTo(settings, shippingFolder, defaults.state);
+        SaveDefaultsTo(settings, {shippingFolder, QString()}, defaults.state);
     }
     QString loadError(RecordingDefaults& defaults)
     {
@@ -236,7 +236,7 @@ private slots:
         QSettings settings(store.dir.filePath("plain/Plakaro.conf"), QSettings::IniFormat);
         QString message;
         try {
-            SaveDefaultsTo(settings, store.shippingFolder, window.state);
+            SaveDefaultsTo(settings, {store.shippingFolder, QString()}, window.state);
         } catch (const SettingsError& error) {
             message = QString::fromLocal8Bit(error.what());
         }

@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        QVERIFY(SaveShippingText(dir.path(), text));
+        QCOMPARE(SaveShippingText(dir.path(), text), ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), bytes);
         const std::optional<QString> loaded = LoadShippingText(dir.path());
         QVERIFY(loaded.has_value());
@@ -132,7 +132,7 @@ private slots:
         writeBytes(dir.filePath("shipping.cfg"), "Buyer pays.\nCash only.");
         const std::optional<QString> loaded = LoadShippingText(dir.path());
         QVERIFY(loaded.has_value());
-        QVERIFY(SaveShippingText(dir.path(), *loaded));
+        QCOMPARE(SaveShippingText(dir.path(), *loaded), ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), QByteArray("Buyer pays.\r\nCash only."));
     }
 
@@ -149,7 +149,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeBytes(dir.filePath("shipping.cfg"), QByteArray(5000, 'x'));
-        QVERIFY(SaveShippingText(dir.path(), QStringLiteral("short")));
+        QCOMPARE(SaveShippingText(dir.path(), QStringLiteral("short")), ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), QByteArray("short"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"shipping.cfg"});
@@ -160,7 +160,8 @@ private slots:
         // Below a regular file nothing can be created, not even by root.
         QTemporaryDir dir;
         writeBytes(dir.filePath("plain"), "x");
-        QVERIFY(!SaveShippingText(dir.filePath("plain"), QStringLiteral("text")));
+        QCOMPARE(SaveShippingText(dir.filePath("plain"), QStringLiteral("text")),
+                 ShippingSave::NotCreated);
         QCOMPARE(fileBytes(dir.filePath("plain")), QByteArray("x"));
     }
 
@@ -168,7 +169,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("shipping.cfg/inside"));
-        QVERIFY(!SaveShippingText(dir.path(), QStringLiteral("text")));
+        QCOMPARE(SaveShippingText(dir.path(), QStringLiteral("text")), ShippingSave::NotCreated);
         QVERIFY(QFileInfo(dir.filePath("shipping.cfg/inside")).isDir());
     }
 };

@@ -43,6 +43,7 @@ MainFormContext contextWithShippingIn(const QString& folder)
 {
     MainFormContext context;
     context.shippingDirectory = folder;
+    context.dataDirectory = folder + QStringLiteral("/data");
     return context;
 }
 
@@ -252,6 +253,7 @@ private slots:
     {
         removeStoredSettings();
         QFile::remove(shippingPath());
+        QDir(context().dataDirectory).removeRecursively();
     }
 
     void cleanup() { init(); }
