@@ -40,9 +40,8 @@ QDateTime fromStoredTime(qint64 msecs)
 }
 
 // A glimpse of the description, never all of a long one.
-const QString summarySelect =
-    QStringLiteral("SELECT id, heading, finished_at, substr(description, 1, 300) FROM ads ");
-const QString newestFirst = QStringLiteral(" ORDER BY finished_at DESC, id DESC LIMIT ? OFFSET ?");
+const QString summaryColumns =
+    QStringLiteral("ads.id, ads.heading, ads.finished_at, substr(ads.description, 1, 300)");
 
 QByteArray bytesOf(const std::string& text)
 {
@@ -273,6 +272,11 @@ void AdHistory::configure()
     runSql(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
     // Readers and one writer at a time, across processes; the mode stays with the file.
     runSql(db, QStringLiteral("PRAGMA journal_mode = WAL")).finish();
+    // Commits wait for no disk flush; the log is flushed when it is copied into the file. A
+    // crash of the program loses nothing; a power cut may lose the last ads recorded, never the
+    // file. Flushing at every commit made recording wait for the disk: 1 to 5 ms, and several
+    // times that while other programs wrote.
+    runSql(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
 bool AdHistory::record(const AdContent& content, const std::string& html,
@@ -285,10 +289,13 @@ bool AdHistory::record(const AdContent& content, const std::string& html,
         WriteTransaction transaction(db);
         QSqlQuery query(db);
         query.prepare(QStringLiteral(
-            "INSERT INTO ads (entry_key, heading, head_color, picture, description, desc_color, "
-            "center_description, picture2, shipping, ship_color, counter, html, finished_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-            "ON CONFLICT (entry_key) DO UPDATE SET finished_at = excluded.finished_at"));
+            "INSERT INTO ads (recency, entry_key, heading, head_color, picture, description, "
+            "desc_color, center_description, picture2, shipping, ship_color, counter, html, "
+            "finished_at) "
+            "VALUES ((SELECT coalesce(max(recency), 0) + 1 FROM ads), "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT (entry_key) DO UPDATE "
+            "SET recency = excluded.recency, finished_at = excluded.finished_at"));
         bindEntries(query, content);
         query.addBindValue(bytesOf(html));
         query.addBindValue(finishedAt.toMSecsSinceEpoch());
@@ -327,7 +334,9 @@ std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& m
 
 std::vector<AdSummary> AdHistory::recent(int limit, int offset)
 {
-    return summaries(summarySelect + newestFirst, QString(), limit, offset);
+    return summaries(QStringLiteral("SELECT %1 FROM ads ORDER BY recency DESC LIMIT ? OFFSET ?")
+                         .arg(summaryColumns),
+                     QString(), limit, offset);
 }
 
 std::vector<AdSummary> AdHistory::search(const QString& text, int limit, int offset)
@@ -335,10 +344,13 @@ std::vector<AdSummary> AdHistory::search(const QString& text, int limit, int off
     const QString match = ftsQueryFor(text);
     if (match.isEmpty())
         return recent(limit, offset);
-    return summaries(summarySelect +
-                         QStringLiteral("WHERE id IN (SELECT rowid FROM ads_text "
-                                        "WHERE ads_text MATCH ?)") +
-                         newestFirst,
+    // The word index gives its page of matches newest first and stops there; only that page
+    // is then looked up.
+    return summaries(QStringLiteral("SELECT %1 FROM (SELECT rowid FROM ads_text WHERE ads_text "
+                                    "MATCH ? ORDER BY rowid DESC LIMIT ? OFFSET ?) AS page "
+                                    "JOIN ads ON ads.recency = page.rowid "
+                                    "ORDER BY ads.recency DESC")
+                         .arg(summaryColumns),
                      match, limit, offset);
 }
 

@@ -35,7 +35,8 @@ public:
     bool record(const AdContent& content, const std::string& html,
                 const QDateTime& finishedAt = QDateTime::currentDateTimeUtc());
 
-    // The most recently finished ads first, `limit` of them from `offset` on (limit < 0: all).
+    // The ads in the order they were last finished, the latest first; `limit` of them from
+    // `offset` on (limit < 0: all).
     std::vector<AdSummary> recent(int limit, int offset = 0);
 
     // As recent(), only the ads whose heading, description or shipping text hold every word of

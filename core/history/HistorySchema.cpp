@@ -11,12 +11,15 @@
 namespace {
 
 // Version 1: the ads with their ten entries, the HTML as it went to the clipboard (bytes) and the
-// time of the last Finish; identical entries are one row (entry_key). The word index over
-// heading, description and shipping text reads those columns of `ads` and is kept up to date by
+// time of the last Finish; identical entries are one row (entry_key). `recency` grows with every
+// Finish (a new ad, or the same entries again) and numbers the rows of the word index, which can
+// then hand out its matches newest first and stop after a page, however many ads match. The
+// index reads heading, description and shipping text from `ads` and is kept up to date by
 // triggers, so every copy of the program that writes the file keeps it whole.
 const char* const version1[] = {
     R"(CREATE TABLE ads (
         id INTEGER PRIMARY KEY,
+        recency INTEGER NOT NULL UNIQUE,
         entry_key BLOB NOT NULL UNIQUE,
         heading TEXT NOT NULL,
         head_color INTEGER NOT NULL,
@@ -30,25 +33,25 @@ const char* const version1[] = {
         counter INTEGER NOT NULL,
         html BLOB NOT NULL,
         finished_at INTEGER NOT NULL))",
-    "CREATE INDEX ads_by_time ON ads (finished_at DESC, id DESC)",
-    // Accents are ignored both ways ("creme" finds "crème"); the prefix indexes keep the first
-    // letters of a search fast.
+    // Accents are ignored both ways ("creme" finds "crème"); the indexes of the first one, two and
+    // three letters of every word keep the first keystrokes of a search fast.
     R"(CREATE VIRTUAL TABLE ads_text USING fts5 (heading, description, shipping,
-        content = 'ads', content_rowid = 'id',
+        content = 'ads', content_rowid = 'recency',
         tokenize = 'unicode61 remove_diacritics 2', prefix = '1 2 3'))",
     R"(CREATE TRIGGER ads_text_insert AFTER INSERT ON ads BEGIN
         INSERT INTO ads_text (rowid, heading, description, shipping)
-        VALUES (new.id, new.heading, new.description, new.shipping);
+        VALUES (new.recency, new.heading, new.description, new.shipping);
     END)",
     R"(CREATE TRIGGER ads_text_delete AFTER DELETE ON ads BEGIN
         INSERT INTO ads_text (ads_text, rowid, heading, description, shipping)
-        VALUES ('delete', old.id, old.heading, old.description, old.shipping);
+        VALUES ('delete', old.recency, old.heading, old.description, old.shipping);
     END)",
-    R"(CREATE TRIGGER ads_text_update AFTER UPDATE OF heading, description, shipping ON ads BEGIN
+    R"(CREATE TRIGGER ads_text_update AFTER UPDATE OF recency, heading, description, shipping
+        ON ads BEGIN
         INSERT INTO ads_text (ads_text, rowid, heading, description, shipping)
-        VALUES ('delete', old.id, old.heading, old.description, old.shipping);
+        VALUES ('delete', old.recency, old.heading, old.description, old.shipping);
         INSERT INTO ads_text (rowid, heading, description, shipping)
-        VALUES (new.id, new.heading, new.description, new.shipping);
+        VALUES (new.recency, new.heading, new.description, new.shipping);
     END)",
 };
 

@@ -1,6 +1,7 @@
 // The ad history's store on its own: one record per set of entries, search, deletion, and what
 // happens to a damaged file, an unwritable folder and a file of another layout version.
 #include "HistoryFixtures.h"
+#include "RawDatabase.h"
 
 #include "history/AdHistory.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,27 +30,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Runs statements on the file through a connection of the test's own, outside the store.
-QStringList rawQuery(const QString& path, const QStringList& statements)
-{
-    QStringList results;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "raw");
-        db.setDatabaseName(path);
-        if (!db.open())
-            return {"<cannot open>"};
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            if (!query.exec(statement))
-                results << "<error>";
-            else if (query.next())
-                results << query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("raw");
-    return results;
 }
 
 // Four ads, finished in this order.
@@ -114,6 +93,8 @@ private slots:
         QVERIFY(vase);
         QCOMPARE(vase->html, std::string("first html"));
         QCOMPARE(vase->finishedAt, minuteOfDay(3));
+        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{"Vase"});
+        QVERIFY(wordIndexMatchesAds(historyPath()));
     }
 
     void anyEditedEntryMakesANewRecord_data()
@@ -197,9 +178,13 @@ private slots:
         QCOMPARE(headingsOf(history.recent(-1)), allNewestFirst);
         QCOMPARE(headingsOf(history.recent(3)), allNewestFirst.first(3));
         QCOMPARE(headingsOf(history.recent(3, 3)), allNewestFirst.mid(3));
-        // Finishing an older ad again puts it first.
+        QCOMPARE(headingsOf(history.search("shipping", 1)), QStringList{cremeDishes});
+        QCOMPARE(headingsOf(history.search("shipping", 1, 1)), QStringList{blueVase});
+        // Finishing an older ad again puts it first, in the list and among the words.
         QVERIFY(history.record(searchAds[0], "<html>", minuteOfDay(10)));
         QCOMPARE(headingsOf(history.recent(2)), (QStringList{blueVase, gardenBench}));
+        QCOMPARE(headingsOf(history.search("shipping", 10)), (QStringList{blueVase, cremeDishes}));
+        QVERIFY(wordIndexMatchesAds(historyPath()));
     }
 
     void searchFindsWords_data()
@@ -274,6 +259,7 @@ private slots:
         QVERIFY(history.search("shipping", 10).size() == 1);
         QVERIFY(!history.load(vaseId));
         QCOMPARE(history.lastError(), QString());
+        QVERIFY(wordIndexMatchesAds(historyPath()));
         QVERIFY(history.remove(vaseId)); // already gone
         // The same entries again make a record of their own.
         QVERIFY(history.record(searchAds[0], "<html>", minuteOfDay(9)));

@@ -1,5 +1,7 @@
 // Two copies of the program recording into one history file at the same moment: every ad is
 // there once, none is lost. Each copy is a process of its own (history_recorder).
+#include "RawDatabase.h"
+
 #include "history/AdHistory.h"
 
 #include <QDir>
@@ -77,6 +79,7 @@ private slots:
         // The word index holds every record as well.
         QCOMPARE(history.search(QStringLiteral("shared"), -1).size(), std::size_t(sharedAds));
         QCOMPARE(history.search(QStringLiteral("second"), -1).size(), std::size_t(ownAds));
+        QVERIFY(wordIndexMatchesAds(path));
     }
 };
 
