@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -154,6 +155,15 @@ private slots:
         m_window.reset();
         m_history.reset();
         m_dir.reset();
+    }
+
+    void makingTheWindowReadsNothing()
+    {
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+        QVERIFY(!QFile::exists(historyPath()));
+        QVERIFY(present());
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+        QVERIFY(QFile::exists(historyPath()));
     }
 
     void listsNewestFirstWithDateAndFirstWords()
