@@ -274,8 +274,7 @@ void AdHistory::configure()
     runSql(db, QStringLiteral("PRAGMA journal_mode = WAL")).finish();
     // Commits wait for no disk flush; the log is flushed when it is copied into the file. A
     // crash of the program loses nothing; a power cut may lose the last ads recorded, never the
-    // file. Flushing at every commit made recording wait for the disk: 1 to 5 ms, and several
-    // times that while other programs wrote.
+    // file. A flush at every commit made recording wait for the disk (see bench/README.md).
     runSql(db, QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
