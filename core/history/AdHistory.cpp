@@ -83,7 +83,7 @@ AdRecord recordFrom(const QSqlQuery& q, qint64 id)
     return record;
 }
 
-// Rows still to come after an error on the way are an error too.
+// A query that stopped at an error, not after its last row, failed.
 void throwIfStepFailed(const QSqlQuery& query)
 {
     if (query.lastError().isValid())

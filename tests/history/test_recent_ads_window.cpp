@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -333,6 +334,26 @@ private slots:
         QCOMPARE(headingsOf(m_history->recent(10)), left);
         // The selection stays in the same place in the list.
         QCOMPARE(selectedHeading(*m_window), left[1]);
+    }
+
+    void deleteShowsAHeadingAsTyped()
+    {
+        QVERIFY(m_history->record(adWith("<b>Vase</b> & <i>bowl"), "<p>"));
+        QVERIFY(present());
+        Boxes boxes(QMessageBox::No);
+        QTest::mouseClick(control<QPushButton>(*m_window, "deleteButton"), Qt::LeftButton);
+        QCOMPARE(boxes.shown.size(), 1);
+        // The box reads a text that looks like HTML as HTML: the heading's characters show, as
+        // typed, not its markup.
+        const QString text = boxes.shown[0].text;
+        QVERIFY(Qt::mightBeRichText(text));
+        QTextDocument shown;
+        shown.setHtml(text);
+        QCOMPARE(shown.toPlainText(),
+                 QStringLiteral("Delete \u201C<b>Vase</b> & <i>bowl\u201D "
+                                "from the recent ads? This cannot be undone."));
+        QCOMPARE(list()->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("<p>&lt;b&gt;Vase&lt;/b&gt; &amp; &lt;i&gt;bowl</p>"));
     }
 
     void deleteInTheSearchFieldEditsTheText()

@@ -82,7 +82,8 @@ QVariant RecentAdsModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         return adListText(ad);
     case Qt::ToolTipRole:
-        return ad.heading;
+        // A tooltip that looks like HTML is shown as HTML; a heading is shown as typed.
+        return QStringLiteral("<p>%1</p>").arg(ad.heading.toHtmlEscaped());
     default:
         return {};
     }

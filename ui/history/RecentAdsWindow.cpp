@@ -41,6 +41,7 @@ QLabel* makeNote(const char* name, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -281,9 +282,11 @@ void RecentAdsWindow::deleteSelected()
         MessageBox::Request request;
         request.icon = QMessageBox::Question;
         request.title = QStringLiteral("Delete Ad");
-        request.text = QStringLiteral("Delete %1 from the recent ads? This cannot be undone.")
-                           .arg(heading.isEmpty() ? QStringLiteral("this ad without a heading")
-                                                  : u'\u201C' + heading + u'\u201D');
+        // Headings often hold HTML of the seller's own; the box shows it as typed.
+        request.text =
+            QStringLiteral("<p>Delete %1 from the recent ads? This cannot be undone.</p>")
+                .arg(heading.isEmpty() ? QStringLiteral("this ad without a heading")
+                                       : u'\u201C' + heading.toHtmlEscaped() + u'\u201D');
         request.buttons = QMessageBox::Yes | QMessageBox::No;
         request.defaultButton = QMessageBox::No;
         request.centredOnScreen = false;
