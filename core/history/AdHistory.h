@@ -31,7 +31,8 @@ public:
     const QString& filePath() const { return m_filePath; }
 
     // Records a finished ad: its entries and the HTML exactly as it went to the clipboard. When a
-    // record with the same ten entries exists, only its time becomes `finishedAt`.
+    // record with the same ten entries exists, only its time becomes `finishedAt` (and it comes
+    // first in recent() again). False when it could not be recorded; lastError() says why.
     bool record(const AdContent& content, const std::string& html,
                 const QDateTime& finishedAt = QDateTime::currentDateTimeUtc());
 
@@ -51,8 +52,9 @@ public:
     // Removes the record; true also when it was already gone.
     bool remove(qint64 id);
 
-    // What went wrong, with the file's path: the last failed recording or deletion (until one
-    // works again) and the last failed reading (until one works again). Empty when all is well.
+    // What went wrong, one line each, with the file's path: the last failed recording or deletion
+    // (until one works again), why the file cannot be opened (until it opens), and the last
+    // failed reading (until one works again). Empty when all is well.
     QString lastError() const;
 
     // "The file was moved aside to ...", once: the text after a damaged file was replaced, and
