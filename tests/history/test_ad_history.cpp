@@ -1,0 +1,411 @@
+// The ad history's store on its own: one record per set of entries, search, deletion, and what
+// happens to a damaged file, an unwritable folder and a file of another layout version.
+#include "HistoryFixtures.h"
+#include "RawDatabase.h"
+
+#include "history/AdHistory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using Edit = void (*)(AdContent&);
+Q_DECLARE_METATYPE(Edit)
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Four ads, finished in this order.
+const AdContent searchAds[] = {
+    adWith("Blue glass vase", "Hand blown, ten inches tall", "Buyer pays shipping"),
+    adWith("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+           "e dishes",
+           "Set of six ramekins", "Free shipping within Germany"),
+    adWith("Oak chair", "Solid wood; Caf\xC3\xA9 style", "Pickup only in Z\xC3\xBCrich"),
+    adWith("Garden bench", "Weathered teak", "Freight on request"),
+};
+const QString blueVase = QStringLiteral("Blue glass vase");
+const QString cremeDishes = QStringLiteral("Crème brûlée dishes");
+const QString oakChair = QStringLiteral("Oak chair");
+const QString gardenBench = QStringLiteral("Garden bench");
+const QStringList allNewestFirst{gardenBench, oakChair, cremeDishes, blueVase};
+
+} // namespace
+
+class TestAdHistory : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString historyPath() const { return m_dir->filePath(QStringLiteral("data/history.sqlite")); }
+
+    void recordSearchAds(AdHistory& history)
+    {
+        int minute = 0;
+        for (const AdContent& ad : searchAds)
+            QVERIFY(history.record(ad, "<html>", minuteOfDay(++minute)));
+    }
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_dir.reset(); }
+
+    void nothingIsOpenedBeforeFirstUse()
+    {
+        AdHistory history(historyPath());
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+        QVERIFY(!QFile::exists(historyPath()));
+        QVERIFY(history.recent(10).empty());
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+        QVERIFY(QFile::exists(historyPath()));
+        QCOMPARE(history.lastError(), QString());
+    }
+
+    void sameEntriesAgainOnlyUpdateTheTime()
+    {
+        AdHistory history(historyPath());
+        QVERIFY(history.record(adWith("Vase"), "first html", minuteOfDay(1)));
+        QVERIFY(history.record(adWith("Bowl"), "bowl html", minuteOfDay(2)));
+        QVERIFY(history.record(adWith("Vase"), "first html", minuteOfDay(3)));
+
+        const std::vector<AdSummary> ads = history.recent(10);
+        QCOMPARE(headingsOf(ads), (QStringList{"Vase", "Bowl"}));
+        QCOMPARE(ads[0].finishedAt, minuteOfDay(3));
+        const std::optional<AdRecord> vase = history.load(ads[0].id);
+        QVERIFY(vase);
+        QCOMPARE(vase->html, std::string("first html"));
+        QCOMPARE(vase->finishedAt, minuteOfDay(3));
+        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{"Vase"});
+        QVERIFY(wordIndexMatchesAds(historyPath()));
+    }
+
+    void anyEditedEntryMakesANewRecord_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("heading") << Edit([](AdContent& c) { c.Heading += "!"; });
+        QTest::newRow("heading colour") << Edit([](AdContent& c) { c.HeadColor = 0; });
+        QTest::newRow("picture") << Edit([](AdContent& c) { c.Picture.clear(); });
+        QTest::newRow("description") << Edit([](AdContent& c) { c.Description += "\r\n"; });
+        QTest::newRow("description colour") << Edit([](AdContent& c) { c.DescColor = -1; });
+        QTest::newRow("centring") << Edit([](AdContent& c) { c.CenterDescription = false; });
+        QTest::newRow("second picture") << Edit([](AdContent& c) { c.Picture2 += "?"; });
+        QTest::newRow("shipping") << Edit([](AdContent& c) { c.Shipping = "Free"; });
+        QTest::newRow("shipping colour") << Edit([](AdContent& c) { c.ShipColor += 1; });
+        QTest::newRow("counter") << Edit([](AdContent& c) { c.DoRubyLane = false; });
+        // The same texts in other fields are other entries.
+        QTest::newRow("pictures swapped")
+            << Edit([](AdContent& c) { std::swap(c.Picture, c.Picture2); });
+    }
+
+    void anyEditedEntryMakesANewRecord()
+    {
+        QFETCH(Edit, edit);
+        const AdContent original = adWith("Vase");
+        AdContent edited = original;
+        edit(edited);
+        AdHistory history(historyPath());
+        QVERIFY(history.record(original, "one", minuteOfDay(1)));
+        QVERIFY(history.record(edited, "two", minuteOfDay(2)));
+        QVERIFY(history.record(edited, "two", minuteOfDay(3)));
+
+        const std::vector<AdSummary> ads = history.recent(10);
+        QCOMPARE(ads.size(), std::size_t(2));
+        const std::optional<AdRecord> newer = history.load(ads[0].id);
+        const std::optional<AdRecord> older = history.load(ads[1].id);
+        QVERIFY(newer && older);
+        QCOMPARE(newer->html, std::string("two"));
+        QCOMPARE(older->html, std::string("one"));
+    }
+
+    void keepsEntriesAndHtmlExactly()
+    {
+        AdContent content;
+        content.Heading = "Gr\xC3\xBC\xC3\x9F"
+                          "e \xE2\x80\x93 <b>&amp;</b>";
+        content.HeadColor = -2147483647 - 1;
+        content.Picture = "http://pics.example/a b.jpg";
+        content.Description = "line one\r\nline two\nline three\rend\t";
+        content.DescColor = 0x7FFFFFFF;
+        content.CenterDescription = false;
+        content.Picture2 = "";
+        content.Shipping = "  spaces kept  ";
+        content.ShipColor = -1;
+        content.DoRubyLane = false;
+        const std::string html("<p>\xC3\xA9\0\xFF\r\n</p>", 10);
+
+        AdHistory history(historyPath());
+        QVERIFY(history.record(content, html, minuteOfDay(7)));
+        AdHistory reader(historyPath());
+        const std::optional<AdRecord> record = reader.load(reader.recent(1).at(0).id);
+        QVERIFY(record);
+        const AdContent& got = record->content;
+        QCOMPARE(got.Heading, content.Heading);
+        QCOMPARE(got.HeadColor, content.HeadColor);
+        QCOMPARE(got.Picture, content.Picture);
+        QCOMPARE(got.Description, content.Description);
+        QCOMPARE(got.DescColor, content.DescColor);
+        QCOMPARE(got.CenterDescription, content.CenterDescription);
+        QCOMPARE(got.Picture2, content.Picture2);
+        QCOMPARE(got.Shipping, content.Shipping);
+        QCOMPARE(got.ShipColor, content.ShipColor);
+        QCOMPARE(got.DoRubyLane, content.DoRubyLane);
+        QCOMPARE(record->html, html);
+        QCOMPARE(record->finishedAt, minuteOfDay(7));
+    }
+
+    void listsNewestFirstInPages()
+    {
+        AdHistory history(historyPath());
+        recordSearchAds(history);
+        QCOMPARE(headingsOf(history.recent(-1)), allNewestFirst);
+        QCOMPARE(headingsOf(history.recent(3)), allNewestFirst.first(3));
+        QCOMPARE(headingsOf(history.recent(3, 3)), allNewestFirst.mid(3));
+        QCOMPARE(headingsOf(history.search("shipping", 1)), QStringList{cremeDishes});
+        QCOMPARE(headingsOf(history.search("shipping", 1, 1)), QStringList{blueVase});
+        // Finishing an older ad again puts it first, in the list and among the words.
+        QVERIFY(history.record(searchAds[0], "<html>", minuteOfDay(10)));
+        QCOMPARE(headingsOf(history.recent(2)), (QStringList{blueVase, gardenBench}));
+        QCOMPARE(headingsOf(history.search("shipping", 10)), (QStringList{blueVase, cremeDishes}));
+        QVERIFY(wordIndexMatchesAds(historyPath()));
+    }
+
+    void searchFindsWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("heading") << "vase" << QStringList{blueVase};
+        QTest::newRow("start of a word") << "vas" << QStringList{blueVase};
+        QTest::newRow("description") << "ramekins" << QStringList{cremeDishes};
+        QTest::newRow("shipping") << "pickup" << QStringList{oakChair};
+        QTest::newRow("case") << "OAK" << QStringList{oakChair};
+        QTest::newRow("accented word, plain search") << "creme brulee" << QStringList{cremeDishes};
+        QTest::newRow("accented word, accented search") << "brûlée" << QStringList{cremeDishes};
+        QTest::newRow("accented search in description") << "café" << QStringList{oakChair};
+        QTest::newRow("plain search in shipping") << "zurich" << QStringList{oakChair};
+        QTest::newRow("words from two fields") << "chair zürich" << QStringList{oakChair};
+        QTest::newRow("every word must be there") << "chair vase" << QStringList{};
+        QTest::newRow("several ads, newest first")
+            << "shipping" << QStringList{cremeDishes, blueVase};
+        QTest::newRow("no such word") << "piano" << QStringList{};
+        QTest::newRow("no words: all") << " -- " << allNewestFirst;
+    }
+
+    void searchFindsWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        AdHistory history(historyPath());
+        recordSearchAds(history);
+        QCOMPARE(headingsOf(history.search(text, 10)), found);
+        QCOMPARE(history.lastError(), QString());
+    }
+
+    void searchTextIsNeverQuerySyntax_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("lone quote") << "\"" << allNewestFirst;
+        QTest::newRow("open quote") << "vase\"" << QStringList{blueVase};
+        QTest::newRow("AND alone") << "AND" << QStringList{};
+        QTest::newRow("OR between words") << "oak OR vase" << QStringList{};
+        QTest::newRow("NOT") << "NOT vase" << QStringList{};
+        QTest::newRow("NEAR") << "NEAR(vase chair)" << QStringList{};
+        QTest::newRow("column filter") << "heading:oak" << QStringList{};
+        QTest::newRow("star") << "*" << allNewestFirst;
+        QTest::newRow("star after word") << "vase*" << QStringList{blueVase};
+        QTest::newRow("caret") << "^oak" << QStringList{oakChair};
+        QTest::newRow("minus") << "-oak" << QStringList{oakChair};
+        QTest::newRow("bracket") << "(oak" << QStringList{oakChair};
+        QTest::newRow("sql") << "'; DROP TABLE ads; --" << QStringList{};
+    }
+
+    void searchTextIsNeverQuerySyntax()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        AdHistory history(historyPath());
+        recordSearchAds(history);
+        QCOMPARE(headingsOf(history.search(text, 10)), found);
+        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(headingsOf(history.recent(10)), allNewestFirst);
+    }
+
+    void removeTakesTheRecordAndItsWords()
+    {
+        AdHistory history(historyPath());
+        recordSearchAds(history);
+        const qint64 vaseId = history.search("vase", 1).at(0).id;
+        QVERIFY(history.remove(vaseId));
+        QCOMPARE(headingsOf(history.recent(10)), allNewestFirst.first(3));
+        QVERIFY(history.search("vase", 10).empty());
+        QVERIFY(history.search("shipping", 10).size() == 1);
+        QVERIFY(!history.load(vaseId));
+        QCOMPARE(history.lastError(), QString());
+        QVERIFY(wordIndexMatchesAds(historyPath()));
+        QVERIFY(history.remove(vaseId)); // already gone
+        // The same entries again make a record of their own.
+        QVERIFY(history.record(searchAds[0], "<html>", minuteOfDay(9)));
+        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{blueVase});
+    }
+
+    void damagedFileIsMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("withWal");
+        QTest::newRow("text") << QByteArray("not a database\n").repeated(100) << false;
+        QTest::newRow("zeros") << QByteArray(8192, '\0') << false;
+        QTest::newRow("header, then garbage")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4096, '\xAB') << false;
+        QTest::newRow("with a write-ahead log") << QByteArray("garbage").repeated(700) << true;
+    }
+
+    void damagedFileIsMovedAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, withWal);
+        QVERIFY(QDir().mkpath(m_dir->filePath("data")));
+        QVERIFY(writeFile(historyPath(), bytes));
+        const QByteArray wal("log of the old file");
+        if (withWal)
+            QVERIFY(writeFile(historyPath() + "-wal", wal));
+
+        AdHistory history(historyPath());
+        QVERIFY(history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
+        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(headingsOf(history.recent(10)), QStringList{"Vase"});
+
+        const QStringList aside =
+            QDir(m_dir->filePath("data")).entryList({"history.sqlite.corrupt-*"}, QDir::Files);
+        const QRegularExpression name(R"(^history\.sqlite\.corrupt-\d{8}-\d{6}(-wal)?$)");
+        QCOMPARE(aside.size(), withWal ? 2 : 1);
+        for (const QString& file : aside)
+            QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+        const QString movedTo = m_dir->filePath("data/" + aside.first());
+        QCOMPARE(fileBytes(movedTo), bytes);
+        if (withWal)
+            QCOMPARE(fileBytes(movedTo + "-wal"), wal);
+
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(historyPath())), qPrintable(notice));
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(movedTo)), qPrintable(notice));
+        QCOMPARE(history.takeNotice(), QString());
+        // A second store on the new file finds a good one and moves nothing.
+        AdHistory again(historyPath());
+        QCOMPARE(again.recent(10).size(), std::size_t(1));
+        QCOMPARE(again.takeNotice(), QString());
+    }
+
+    void unwritableFolderFailsWithoutThrowing_data()
+    {
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("record") << 0 << "The last ad was not recorded.";
+        QTest::newRow("list") << 1 << "";
+        QTest::newRow("search") << 2 << "";
+        QTest::newRow("delete") << 3 << "The ad was not deleted.";
+    }
+
+    void unwritableFolderFailsWithoutThrowing()
+    {
+        QFETCH(int, call);
+        QFETCH(QString, firstLine);
+        // The folder's place is taken by a file; root may write anywhere else.
+        QVERIFY(writeFile(m_dir->filePath("data"), "a file, not a folder"));
+        AdHistory history(historyPath());
+        const std::vector<std::function<bool()>> calls{
+            [&] { return history.record(adWith("Vase"), "<html>"); },
+            [&] { return !history.recent(10).empty(); },
+            [&] { return !history.search("vase", 10).empty(); },
+            [&] { return history.remove(1); },
+        };
+        QVERIFY(!calls[static_cast<std::size_t>(call)]());
+
+        const QStringList lines = history.lastError().split(u'\n');
+        const QString opening = QStringLiteral("The ad history %1 cannot be opened: ")
+                                    .arg(QDir::toNativeSeparators(historyPath()));
+        QCOMPARE(lines.size(), firstLine.isEmpty() ? 1 : 2);
+        if (!firstLine.isEmpty())
+            QCOMPARE(lines.first(), firstLine);
+        QVERIFY2(lines.last().startsWith(opening), qPrintable(lines.last()));
+        QCOMPARE(fileBytes(m_dir->filePath("data")), QByteArray("a file, not a folder"));
+    }
+
+    void errorsGoWhenTheFileWorksAgain()
+    {
+        QVERIFY(writeFile(m_dir->filePath("data"), "in the way"));
+        AdHistory history(historyPath());
+        QVERIFY(!history.record(adWith("Vase"), "<html>"));
+        QVERIFY(history.recent(10).empty());
+        QCOMPARE(history.lastError().count(u'\n'), 1); // not recorded; cannot be opened
+
+        QVERIFY(QFile::remove(m_dir->filePath("data")));
+        QVERIFY(!history.recent(10).size()); // reads again, nothing there yet
+        QCOMPARE(history.lastError(), QStringLiteral("The last ad was not recorded."));
+        QVERIFY(history.record(adWith("Vase"), "<html>"));
+        QCOMPARE(history.lastError(), QString());
+    }
+
+    void fileOfVersionZeroIsMigrated()
+    {
+        QVERIFY(QDir().mkpath(m_dir->filePath("data")));
+        QCOMPARE(
+            rawQuery(historyPath(), {"CREATE TABLE notes (text TEXT)",
+                                     "INSERT INTO notes VALUES ('kept')", "PRAGMA user_version"}),
+            QStringList{"0"});
+        AdHistory history(historyPath());
+        QVERIFY(history.record(adWith("Vase"), "<html>"));
+        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{"Vase"});
+        QCOMPARE(rawQuery(historyPath(), {"PRAGMA user_version", "PRAGMA journal_mode",
+                                          "SELECT count(*) FROM ads", "SELECT text FROM notes"}),
+                 (QStringList{"1", "wal", "1", "kept"}));
+    }
+
+    void fileOfANewerVersionIsLeftAlone()
+    {
+        QVERIFY(QDir().mkpath(m_dir->filePath("data")));
+        QCOMPARE(rawQuery(historyPath(), {"CREATE TABLE ads (x)", "PRAGMA user_version = 2",
+                                          "PRAGMA user_version"}),
+                 QStringList{"2"});
+        const QByteArray before = fileBytes(historyPath());
+        AdHistory history(historyPath());
+        QVERIFY(!history.record(adWith("Vase"), "<html>"));
+        QVERIFY2(history.lastError().contains("newer version of Plakaro"),
+                 qPrintable(history.lastError()));
+        QCOMPARE(fileBytes(historyPath()), before);
+        QVERIFY(QDir(m_dir->filePath("data")).entryList({"*corrupt*"}).isEmpty());
+    }
+
+    void twoStoresShareOneFile()
+    {
+        auto first = std::make_unique<AdHistory>(historyPath());
+        AdHistory second(historyPath());
+        QVERIFY(first->record(adWith("Vase"), "<html>", minuteOfDay(1)));
+        QVERIFY(second.record(adWith("Bowl"), "<html>", minuteOfDay(2)));
+        QCOMPARE(headingsOf(first->recent(10)), (QStringList{"Bowl", "Vase"}));
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 2);
+        first.reset();
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+        QCOMPARE(headingsOf(second.recent(10)), (QStringList{"Bowl", "Vase"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdHistory)
+#include "test_ad_history.moc"

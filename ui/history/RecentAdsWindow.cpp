@@ -1,0 +1,350 @@
+#include "ui/history/RecentAdsWindow.h"
+
+#include "history/AdHistory.h"
+#include "ui/ErrorGuard.h"
+#include "ui/MessageBox.h"
+#include "ui/history/RecentAdsModel.h"
+
+// Finish's own messages, so Copy says exactly what Finish says. The export is moving from
+// compose/ to ui/.
+#include "ui/ClipboardExport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* makeButton(const QString& text, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(QString(text).remove(u'&'));
+    // Enter presses the focused button, as in a dialog.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLabel* makeNote(const char* name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void placeOnClipboard(const std::string& html)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // The recorded bytes are in the locale's 8-bit encoding, as Finish's ad is.
+    const QString text = QString::fromLocal8Bit(html.data(), static_cast<qsizetype>(html.size()));
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+bool movesInList(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+           key == Qt::Key_PageDown;
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+RecentAdsWindow::RecentAdsWindow(AdHistory& history, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_history(history)
+{
+    setObjectName(QStringLiteral("RecentAdsWindow"));
+    setWindowTitle(QStringLiteral("Recent Ads"));
+    buildControls();
+    connectControls();
+    resize(620, 460);
+}
+
+void RecentAdsWindow::buildControls()
+{
+    m_status = makeNote("statusLine", this);
+    m_status->setFrameShape(QFrame::StyledPanel);
+    m_status->setAccessibleName(QStringLiteral("History status"));
+    m_status->hide();
+
+    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    searchLabel->setObjectName(QStringLiteral("searchLabel"));
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("searchField"));
+    m_search->setAccessibleName(QStringLiteral("Search"));
+    m_search->setPlaceholderText(
+        QStringLiteral("Words of the heading, description or shipping text"));
+    m_search->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_search);
+
+    m_model = new RecentAdsModel(m_history, this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("adList"));
+    m_list->setAccessibleName(QStringLiteral("Recent ads"));
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setUniformItemSizes(true);
+    m_list->setAlternatingRowColors(true);
+
+    m_emptyNote = makeNote("emptyNote", m_list);
+    m_emptyNote->setAlignment(Qt::AlignCenter);
+    auto* keepsDefaults = makeNote("keepsDefaultsNote", this);
+    keepsDefaults->setText(QStringLiteral("Open fills in the heading, the picture addresses, the "
+                                          "description and the counter; your colours, centring "
+                                          "and shipping text stay as they are."));
+
+    m_open = makeButton(QStringLiteral("&Open"), "openButton", this);
+    m_copy = makeButton(QStringLiteral("&Copy"), "copyButton", this);
+    m_delete = makeButton(QStringLiteral("&Delete"), "deleteButton", this);
+    m_close = makeButton(QStringLiteral("Close"), "closeButton", this);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(m_search, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_open, m_copy, m_delete})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    buttons->addWidget(m_close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_status);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(keepsDefaults);
+    layout->addLayout(buttons);
+
+    auto* overList = new QVBoxLayout(m_list->viewport());
+    overList->addWidget(m_emptyNote);
+}
+
+void RecentAdsWindow::connectControls()
+{
+    connect(m_search, &QLineEdit::textChanged, this, &RecentAdsWindow::filterChanged);
+    connect(m_list, &QListView::doubleClicked, this, &RecentAdsWindow::openSelected);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &RecentAdsWindow::updateControls);
+    connect(m_open, &QPushButton::clicked, this, &RecentAdsWindow::openSelected);
+    connect(m_copy, &QPushButton::clicked, this, &RecentAdsWindow::copySelected);
+    connect(m_delete, &QPushButton::clicked, this, &RecentAdsWindow::deleteSelected);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    m_search->installEventFilter(this);
+    m_list->installEventFilter(this);
+}
+
+void RecentAdsWindow::present()
+{
+    refresh();
+    // Reading the list opened the file; a damaged one was moved aside by now.
+    m_notice = m_history.takeNotice();
+    showStatus();
+    show();
+    raise();
+    activateWindow();
+    m_search->setFocus(Qt::OtherFocusReason);
+    m_search->selectAll();
+}
+
+void RecentAdsWindow::refresh()
+{
+    runGuarded(this, [this] { reloadSelecting(m_model->idAt(selectedRow())); });
+}
+
+void RecentAdsWindow::reloadSelecting(qint64 id)
+{
+    m_model->reload();
+    const int row = m_model->rowOf(id);
+    selectRow(row < 0 ? 0 : row);
+    showStatus();
+}
+
+void RecentAdsWindow::filterChanged(const QString& text)
+{
+    runGuarded(this, [this, &text] {
+        m_model->setFilter(text);
+        selectRow(0);
+        showStatus();
+    });
+}
+
+void RecentAdsWindow::showStatus()
+{
+    QStringList lines;
+    for (const QString& line : {m_notice, m_history.lastError()}) {
+        if (!line.isEmpty())
+            lines << line;
+    }
+    m_status->setText(lines.join(u'\n'));
+    m_status->setVisible(!lines.isEmpty());
+    updateControls();
+}
+
+void RecentAdsWindow::selectRow(int row)
+{
+    if (row >= m_model->rowCount())
+        row = m_model->rowCount() - 1;
+    if (row < 0) {
+        m_list->selectionModel()->clear();
+    } else {
+        const QModelIndex index = m_model->index(row);
+        m_list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_list->scrollTo(index);
+    }
+    updateControls();
+}
+
+int RecentAdsWindow::selectedRow() const
+{
+    const QModelIndex current = m_list->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void RecentAdsWindow::updateControls()
+{
+    const bool chosen = selectedRow() >= 0;
+    for (QPushButton* button : {m_open, m_copy, m_delete})
+        button->setEnabled(chosen);
+    const bool empty = m_model->rowCount() == 0;
+    m_emptyNote->setText(m_search->text().trimmed().isEmpty()
+                             ? QStringLiteral("No ads recorded yet. Every Finish records its ad "
+                                              "here.")
+                             : QStringLiteral("No recorded ad holds these words."));
+    // When the file cannot be read, the status line tells why the list is empty.
+    m_emptyNote->setVisible(empty && m_history.lastError().isEmpty());
+}
+
+// The selected ad's whole record. Throws AppError when it cannot be read or is gone.
+std::optional<AdRecord> RecentAdsWindow::selectedRecord()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return std::nullopt;
+    std::optional<AdRecord> record = m_history.load(m_model->idAt(row));
+    showStatus();
+    if (record)
+        return record;
+    if (!m_history.lastError().isEmpty())
+        throw AppError(m_history.lastError());
+    m_model->forget(row);
+    selectRow(row);
+    throw AppError(QStringLiteral("This ad is no longer in the history; another copy of Plakaro "
+                                  "may have deleted it."));
+}
+
+void RecentAdsWindow::openSelected()
+{
+    runGuarded(this, [this] {
+        if (const std::optional<AdRecord> record = selectedRecord())
+            emit openRequested(record->content);
+    });
+}
+
+void RecentAdsWindow::copySelected()
+{
+    runGuarded(this, [this] {
+        const std::optional<AdRecord> record = selectedRecord();
+        if (!record)
+            return;
+        placeOnClipboard(record->html);
+        MessageBox::Request request;
+        request.icon = QMessageBox::Information;
+        request.title = QStringLiteral("Information");
+        request.text = AdReadyMessage;
+        MessageBox::show(this, request);
+    });
+}
+
+void RecentAdsWindow::deleteSelected()
+{
+    runGuarded(this, [this] {
+        const int row = selectedRow();
+        if (row < 0)
+            return;
+        const QString heading = m_model->headingAt(row).simplified();
+        MessageBox::Request request;
+        request.icon = QMessageBox::Question;
+        request.title = QStringLiteral("Delete Ad");
+        // Headings often hold HTML of the seller's own; the box shows it as typed.
+        request.text =
+            QStringLiteral("<p>Delete %1 from the recent ads? This cannot be undone.</p>")
+                .arg(heading.isEmpty() ? QStringLiteral("this ad without a heading")
+                                       : u'\u201C' + heading.toHtmlEscaped() + u'\u201D');
+        request.buttons = QMessageBox::Yes | QMessageBox::No;
+        request.defaultButton = QMessageBox::No;
+        request.centredOnScreen = false;
+        if (MessageBox::show(this, request) != QMessageBox::Yes)
+            return;
+        const bool removed = m_history.remove(m_model->idAt(row));
+        showStatus();
+        if (!removed)
+            throw AppError(m_history.lastError());
+        m_model->forget(row);
+        selectRow(row);
+    });
+}
+
+bool RecentAdsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_search)
+            return searchFieldKey(key);
+        if (watched == m_list)
+            return listKey(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool RecentAdsWindow::searchFieldKey(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (movesInList(event->key())) {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+        QCoreApplication::sendEvent(m_list, &copy);
+        return true;
+    }
+    if (isEnter(event->key())) {
+        openSelected();
+        return true;
+    }
+    return false;
+}
+
+bool RecentAdsWindow::listKey(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (isEnter(event->key())) {
+        openSelected();
+        return true;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        deleteSelected();
+        return true;
+    }
+    return false;
+}
+
+void RecentAdsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
