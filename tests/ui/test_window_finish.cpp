@@ -132,6 +132,44 @@ private slots:
         QCOMPARE(shown.boxes.size(), 1);
     }
 
+    // A single-line entry takes text of any length: a pasted 100,000-character text (longer
+    // than a line edit holds unless told otherwise) reaches the ad whole.
+    void longPastedEntryReachesTheAdWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Heading") << "Heading" << int(HeadingPage);
+        QTest::newRow("Picture") << "Picture" << int(ImagePage);
+        QTest::newRow("Picture2") << "Picture2" << int(ImagePage);
+    }
+
+    void longPastedEntryReachesTheAdWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, page);
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        Shown shown;
+        const QString pasted = QStringLiteral("0123456789").repeated(10'000);
+        QGuiApplication::clipboard()->setText(pasted);
+        form.setActivePage(page);
+        auto* edit = control<QLineEdit>(form, qPrintable(field));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), pasted.size());
+
+        form.setActivePage(DonePage);
+        QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+        AdContent ad;
+        ad.DoRubyLane = control<QCheckBox>(form, "DoRubyLane")->isChecked();
+        (field == "Heading"   ? ad.Heading
+         : field == "Picture" ? ad.Picture
+                              : ad.Picture2) = pasted.toStdString();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLocal8Bit(ComposeAd(ad)));
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes[0].text, AdReadyMessage);
+    }
+
     // An error a command raises is shown in the standard error box, with a full stop added
     // only after a character above the full stop; the window goes on as it was.
     void errorsOfACommand_data()
