@@ -243,7 +243,7 @@ void TMainForm::New1Click(QObject* sender)
 
 void TMainForm::SpeedButton4Click(QObject*)
 {
-    ExportAdToClipboard(adContent(), this);
+    ExportAdToClipboard([this] { return adContent(); }, this);
 }
 
 void TMainForm::createAboutBox()
