@@ -21,6 +21,8 @@ public:
     explicit WizardSpellPassWindow(const Widgets& widgets) : m_widgets(widgets) {}
 
     QString fieldText(SpellField field) const override;
+    // Written as an edit of the field's own, so Ctrl+Z there gives back the text from before
+    // the correction and the undo history from before the check stays.
     void setFieldText(SpellField field, const QString& text) override;
     void setActivePage(WizardPage page) override;
     void processPendingEvents() override;

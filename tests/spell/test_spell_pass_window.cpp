@@ -98,6 +98,13 @@ void markEventsAfterEachMinusFour(ScriptedWindow& window)
     };
 }
 
+QString textOf(const QWidget* entry)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(entry))
+        return line->text();
+    return qobject_cast<const QPlainTextEdit*>(entry)->toPlainText();
+}
+
 } // namespace
 
 class TestSpellPassWindow : public QObject
@@ -187,6 +194,46 @@ private slots:
                               "CheckText(Pay by cheque)", "ResultCode -> 0", "Text", "page 6"}));
         QCOMPARE(window.texts().heading, "hello");
         QCOMPARE(window.texts().shipping, "Pay by cheque");
+    }
+
+    // A correction is written back as an edit of the field: Ctrl+Z there gives back the text
+    // from before the correction, and then what was typed before the check.
+    void correctionCanBeUndone_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Heading") << "Heading" << int(HeadingPage);
+        QTest::newRow("Description") << "Description" << int(DescriptionPage);
+        QTest::newRow("Shipping") << "Shipping" << int(ShippingPage);
+    }
+
+    void correctionCanBeUndone()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, page);
+        ScriptedWindow window;
+        QVERIFY(showAndActivate(*window.form));
+        window.setTexts({"", "", ""});
+        window.form->setActivePage(page);
+        auto* entry = control<QWidget>(*window.form, qPrintable(field));
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("Blue"));
+        QTest::keyClick(entry, Qt::Key_Home);
+        QTest::keyClicks(entry, QStringLiteral("vsae "));
+        QCOMPARE(textOf(entry), QStringLiteral("vsae Blue"));
+        window.speller->codes = {0};
+        window.speller->corrections = {{"vsae Blue", "vase Blue"}};
+        window.form->setActivePage(SpellingPage);
+
+        window.clickNextOnSpellingPage();
+
+        QCOMPARE(textOf(entry), QStringLiteral("vase Blue"));
+        window.form->setActivePage(page);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textOf(entry), QStringLiteral("vsae Blue"));
+        QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(textOf(entry), QStringLiteral("Blue"));
     }
 };
 
