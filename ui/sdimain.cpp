@@ -8,6 +8,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/MemoText.h"
 #include "ui/Pictures.h"
+#include "ui/ReadOnlyWhileChecking.h"
 #include "ui/SansSerifFont.h"
 #include "ui/SpellDialog.h"
 #include "ui/WizardSpellPassWindow.h"
@@ -266,6 +267,7 @@ void TMainForm::CheckSpelling1Click(QObject*)
     if (m_spellPassRunning)
         return;
     const QScopedValueRollback running(m_spellPassRunning, true);
+    const ReadOnlyWhileChecking readOnly{ui->Heading, ui->Description, ui->Shipping};
     WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping});
     runSpellCheckPass(*VSpell1, window);
 }
