@@ -54,6 +54,11 @@ void WizardSpellPassWindow::processPendingEvents()
     QCoreApplication::processEvents();
 }
 
+bool WizardSpellPassWindow::stopRequested() const
+{
+    return m_stopRequested && m_stopRequested();
+}
+
 QPlainTextEdit* WizardSpellPassWindow::memo(SpellField field) const
 {
     return field == SpellField::Description ? m_widgets.description : m_widgets.shipping;

@@ -266,10 +266,18 @@ void TMainForm::CheckSpelling1Click(QObject*)
     // Spelling page meanwhile must not start a pass that takes the component from this one.
     if (m_spellPassRunning)
         return;
-    const QScopedValueRollback running(m_spellPassRunning, true);
-    const ReadOnlyWhileChecking readOnly{ui->Heading, ui->Description, ui->Shipping};
-    WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping});
-    runSpellCheckPass(*VSpell1, window);
+    bool closeAfterwards = false;
+    {
+        const QScopedValueRollback running(m_spellPassRunning, true);
+        const QScopedValueRollback closeRequest(m_closeAfterSpellPass, false);
+        const ReadOnlyWhileChecking readOnly{ui->Heading, ui->Description, ui->Shipping};
+        WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping},
+                                     [this] { return m_closeAfterSpellPass; });
+        runSpellCheckPass(*VSpell1, window);
+        closeAfterwards = m_closeAfterSpellPass;
+    }
+    if (closeAfterwards)
+        close();
 }
 
 // The defaults start clean: nothing has changed them before they are loaded.
@@ -290,5 +298,12 @@ void TMainForm::clearEntries()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (m_spellPassRunning) {
+        // Closing ends the pass as Cancel would, keeping the corrections made so far; the
+        // window then closes as always, question included.
+        m_closeAfterSpellPass = true;
+        event->ignore();
+        return;
+    }
     event->setAccepted(closeQueryAllowsClose());
 }

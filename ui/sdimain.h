@@ -114,4 +114,6 @@ private:
     // The spelling component: made with the window, the same one for every pass.
     std::unique_ptr<SpellComponent> VSpell1;
     bool m_spellPassRunning = false;
+    // The window was asked to close while a pass ran: the pass ends first, then it closes.
+    bool m_closeAfterSpellPass = false;
 };

@@ -39,7 +39,7 @@ public:
         form = std::make_unique<TMainForm>(context);
         m_boxes = std::make_unique<MessageBox::ScopedHandler>([this](const MessageBox::Request& r) {
             speller->note(QStringLiteral("box %1: %2").arg(r.title, r.text));
-            return QMessageBox::Ok;
+            return r.buttons.testFlag(answer) ? answer : QMessageBox::Ok;
         });
     }
 
@@ -85,6 +85,8 @@ public:
     ScriptedSpellComponent* speller = nullptr;
     int componentsMade = 0;
     std::unique_ptr<TMainForm> form;
+    // How a message box with this button is answered; others get OK.
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
 
 private:
     QTemporaryDir m_folder;
@@ -348,6 +350,47 @@ private slots:
         QVERIFY(!readOnlyWhileChecking.contains(false));
         for (QWidget* entry : window.entries())
             QVERIFY2(!isReadOnly(entry), qPrintable(entry->objectName()));
+    }
+
+    // Closing the window while the pass lets events run ends the pass as Cancel would: the
+    // corrections so far stay, no later text is checked, the Done page shows. Only then is the
+    // closing question asked, as usual.
+    void closingDuringAPassEndsItFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("No") << int(QMessageBox::No) << true;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+    }
+
+    void closingDuringAPassEndsItFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        ScriptedWindow window;
+        QVERIFY(showAndActivate(*window.form));
+        window.setTexts({"helo", "teh item", "Pay by cheque"}); // a changed shipping text
+        window.form->setActivePage(SpellingPage);
+        window.answer = QMessageBox::StandardButton(answer);
+        window.speller->codes = {EventsWaiting, 0, 0, 0};
+        window.speller->corrections = {{"helo", "hello"}};
+        duringTheFirstPause(window, [&] {
+            window.speller->note(QStringLiteral("close"));
+            window.form->close(); // what the title bar's close button does
+            window.speller->note(QStringLiteral("visible %1").arg(window.form->isVisible()));
+        });
+        window.logChanges();
+
+        window.clickNextOnSpellingPage();
+
+        QCOMPARE(window.speller->log,
+                 (QStringList{"BeginPass", "page 1", "CheckText(helo)", "ResultCode -> -4", "close",
+                              "visible 1", "Text", "set Heading(hello)", "page 6",
+                              "box Confirm: Save changes to defaults?"}));
+        QCOMPARE(window.form->isVisible(), !closed);
+        QCOMPARE(window.texts().heading, "hello");
+        QCOMPARE(window.form->activePage(), int(DonePage));
+        QVERIFY(!isReadOnly(window.heading()));
     }
 
     // A correction is written back as an edit of the field: Ctrl+Z there gives back the text
