@@ -305,5 +305,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The session's question was answered already; the session manager now ends the program.
+    if (m_sessionEndAgreed) {
+        event->accept();
+        return;
+    }
     event->setAccepted(closeQueryAllowsClose());
 }
