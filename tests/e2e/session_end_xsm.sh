@@ -68,22 +68,33 @@ change_shipping_text() {
     xdotool type --delay 20 -- ' Pay by cheque.'
 }
 
+# Moves the pointer to a point of a window given in hundredths of its width and height.
+point_at() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --window "$1" $((WIDTH * $2 / 100)) $((HEIGHT * $3 / 100))
+}
+
 # xsm's Shutdown, "With Checkpoint", interact style Any (its default); a session name the
-# first time.
+# first time. xsm's window holds four buttons, Shutdown at the bottom right; its menu opens
+# below it; the dialog has the name at the top right and its Shutdown button at the bottom left.
 shutdown_session() {
-    xdotool mousemove --window "$xsm_window" 122 37 mousedown 1
+    point_at "$xsm_window" 75 75
+    xdotool mousedown 1
     sleep 0.4
-    xdotool mousemove --window "$xsm_window" 130 57
+    xdotool mousemove_relative 8 20
     sleep 0.2
     xdotool mouseup 1
     local popup
     popup=$(window_of '^Shutdown$') || fail "no Shutdown dialog in xsm"
     xdotool windowfocus --sync "$popup"
     if [ -n "${1:-}" ]; then
-        xdotool mousemove --window "$popup" 150 14 click 1
+        point_at "$popup" 65 11
+        xdotool click 1
         xdotool type --delay 20 -- "$1"
     fi
-    xdotool mousemove --window "$popup" 33 109 click 1
+    point_at "$popup" 14 89
+    xdotool click 1
 }
 
 # Answers the question with a key and waits for its box to go.
@@ -147,5 +158,6 @@ wait_for_exit_without_question
 shipping_unchanged
 grep -q 'without a chance to ask; the changed defaults were not saved' "$work/xsm.log" ||
     fail "nothing said on standard error"
+! grep -q 'Sanitizer' "$work/xsm.log" || fail "a sanitizer reported"
 
 echo "session end with xsm: PASS"
