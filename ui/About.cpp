@@ -4,7 +4,10 @@
 #include "ui/SansSerifFont.h"
 #include "ui_About.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -34,12 +37,36 @@ void TAboutBox::showProgramIcon()
     ui->ProgramIcon->setPixmap(icon.pixmap(iconSize, devicePixelRatio()));
 }
 
-// Each time it opens, OK has the focus. (QDialog itself centres the box over its parent window,
-// or on the screen when it has none.)
+// Each time it opens it stands in the middle of the screen, wherever the main window is, and OK
+// has the focus.
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    centreOnScreen();
     ui->OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+// The screen the main window is on; QDialog would centre the box over the window instead.
+void TAboutBox::centreOnScreen()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+// QDialog closes on Escape as if a cancel button had been pressed; this box has none.
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

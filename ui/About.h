@@ -9,7 +9,8 @@ class TAboutBox;
 }
 
 // The About box: the program's icon, name, version and copyright, and an OK button. It shows
-// nothing that depends on the program's state and has no commands of its own.
+// nothing that depends on the program's state and has no commands of its own. OK, Enter and the
+// close button close it; it has no cancel button, so Escape does nothing.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
@@ -20,9 +21,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showProgramIcon();
+    void centreOnScreen();
 
     std::unique_ptr<Ui::TAboutBox> ui;
 };

@@ -28,10 +28,10 @@ void replaceClipboardText(const std::string& ad)
 
 } // namespace
 
-void ExportAdToClipboard(const AdContent& content, QWidget* parent)
+void ExportAdToClipboard(const std::function<AdContent()>& readEntries, QWidget* parent)
 {
     try {
-        replaceClipboardText(ComposeAd(content));
+        replaceClipboardText(ComposeAd(readEntries()));
         showInformation(parent, AdReadyMessage);
     } catch (...) {
         // The message box may itself be what failed; a second failure has nowhere left to go.
@@ -40,4 +40,9 @@ void ExportAdToClipboard(const AdContent& content, QWidget* parent)
         } catch (...) {
         }
     }
+}
+
+void ExportAdToClipboard(const AdContent& content, QWidget* parent)
+{
+    ExportAdToClipboard([&content] { return content; }, parent);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 inline const QString AdReadyMessage = QStringLiteral(
@@ -12,7 +14,9 @@ inline const QString AdReadyMessage = QStringLiteral(
 inline const QString AdFailedMessage =
     QStringLiteral("There was an error creating your ad. Check your entries and try again.");
 
-// The export half of Finish: composes the ad, replaces the whole clipboard with it as plain text
-// and tells the user so. Any error on the way ends those steps and shows the failure message
-// instead; nothing escapes.
+// Finish: reads the entries, composes the ad, replaces the whole clipboard with it as plain text
+// and tells the user so. Any error on the way, reading the entries included, ends those steps
+// and shows the failure message instead; nothing escapes.
+void ExportAdToClipboard(const std::function<AdContent()>& readEntries, QWidget* parent);
+// The same for entries read already.
 void ExportAdToClipboard(const AdContent& content, QWidget* parent);

@@ -7,12 +7,18 @@
 #include "ui/ErrorGuard.h"
 #include "ui/MemoText.h"
 #include "ui/MessageBox.h"
+#include "ui/SessionEndRequest.h"
 #include "ui_sdimain.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSettings>
+
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -30,6 +36,55 @@ QMessageBox::StandardButton askToSaveDefaults(QWidget* parent)
     request.centredOnScreen = true;
     return MessageBox::show(parent, request);
 }
+
+// The session manager's request as Qt hands it over.
+class QtSessionEndRequest : public SessionEndRequest
+{
+public:
+    explicit QtSessionEndRequest(QSessionManager& manager) : m_manager(manager) {}
+
+    bool allowsInteraction() override { return m_manager.allowsInteraction(); }
+    void cancel() override
+    {
+        m_manager.cancel();
+        m_cancelled = true;
+    }
+    // On X11, QSessionManager::release() tells the session manager that the interaction ended
+    // and the session may end; a cancel then needs a second interaction, which the manager may
+    // refuse. After a cancel the interaction stays open: Qt ends it, cancelling, once the request
+    // has been answered.
+    void release() override
+    {
+        if (!m_cancelled)
+            m_manager.release();
+    }
+
+private:
+    QSessionManager& m_manager;
+    bool m_cancelled = false;
+};
+
+// Calls back when the application is told to quit. On X11 that is how the session manager's
+// order to end arrives, which may come without a chance to ask first.
+class QuitWatcher : public QObject
+{
+public:
+    QuitWatcher(QObject* parent, std::function<void()> quitting)
+        : QObject(parent), m_quitting(std::move(quitting))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+            m_quitting();
+        return false;
+    }
+
+private:
+    std::function<void()> m_quitting;
+};
 
 } // namespace
 
@@ -125,9 +180,16 @@ void TMainForm::FormCloseQuery(QObject*, bool& canClose)
 
 void TMainForm::connectSessionEnd()
 {
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &TMainForm::answerSessionEnd,
-                Qt::DirectConnection);
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                qOverload<QSessionManager&>(&TMainForm::answerSessionEnd), Qt::DirectConnection);
+        new QuitWatcher(this, [this] { endWithoutAsking(); });
+    }
+    // A change after the answer (the session went on after all) was never asked about.
+    const auto changedAgain = [this] { m_sessionEndAgreed = false; };
+    connect(&m_defaults, &DefaultsState::colorChanged, this, changedAgain);
+    connect(&m_defaults, &DefaultsState::centredChanged, this, changedAgain);
+    connect(&m_defaults, &DefaultsState::shippingTextChanged, this, changedAgain);
 }
 
 bool TMainForm::closeQueryAllowsClose()
@@ -143,11 +205,38 @@ bool TMainForm::closeQueryAllowsClose()
 
 void TMainForm::answerSessionEnd(QSessionManager& manager)
 {
-    if (!manager.allowsInteraction())
-        return; // no question may be shown now: end without saving
+    QtSessionEndRequest request(manager);
+    answerSessionEnd(request);
+}
+
+void TMainForm::answerSessionEnd(SessionEndRequest& request)
+{
+    if (m_sessionEndAgreed || !DefaultsChanged())
+        return; // nothing to ask, or asked already for this session end
+    if (!request.allowsInteraction()) {
+        endWithoutAsking();
+        return;
+    }
     // Logging off or shutting down asks what closing asks.
-    const bool mayEnd = closeQueryAllowsClose();
-    manager.release();
-    if (!mayEnd)
-        manager.cancel();
+    if (!closeQueryAllowsClose()) {
+        // Said while the interaction is still ours, so the session manager hears it with the
+        // answer.
+        request.cancel();
+        request.release();
+        return;
+    }
+    m_sessionEndAgreed = true;
+    request.release();
+}
+
+// The session ends the program with no chance to ask: changed defaults are lost, and the user
+// who reads the session's log learns why.
+void TMainForm::endWithoutAsking()
+{
+    if (m_sessionEndAgreed || !DefaultsChanged())
+        return;
+    std::fputs("Plakaro: the desktop session ended the program without a chance to ask; the "
+               "changed defaults were not saved.\n",
+               stderr);
+    m_sessionEndAgreed = true;
 }

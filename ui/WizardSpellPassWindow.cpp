@@ -6,6 +6,28 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// Replaces the whole text as one undoable step.
+void replaceText(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->insert(text);
+}
+
+void replaceText(QPlainTextEdit* memo, const QString& text)
+{
+    QTextCursor cursor(memo->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+} // namespace
 
 QString WizardSpellPassWindow::fieldText(SpellField field) const
 {
@@ -17,9 +39,9 @@ QString WizardSpellPassWindow::fieldText(SpellField field) const
 void WizardSpellPassWindow::setFieldText(SpellField field, const QString& text)
 {
     if (field == SpellField::Heading)
-        m_widgets.heading->setText(text);
+        replaceText(m_widgets.heading, text);
     else
-        memo(field)->setPlainText(text);
+        replaceText(memo(field), text);
 }
 
 void WizardSpellPassWindow::setActivePage(WizardPage page)
@@ -30,6 +52,11 @@ void WizardSpellPassWindow::setActivePage(WizardPage page)
 void WizardSpellPassWindow::processPendingEvents()
 {
     QCoreApplication::processEvents();
+}
+
+bool WizardSpellPassWindow::stopRequested() const
+{
+    return m_stopRequested && m_stopRequested();
 }
 
 QPlainTextEdit* WizardSpellPassWindow::memo(SpellField field) const

@@ -2,6 +2,8 @@
 
 #include "spell/SpellPass.h"
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -18,15 +20,23 @@ public:
         QPlainTextEdit* shipping;
     };
 
-    explicit WizardSpellPassWindow(const Widgets& widgets) : m_widgets(widgets) {}
+    // `stopRequested` tells whether the window wants the pass to end (none: it never does).
+    explicit WizardSpellPassWindow(const Widgets& widgets, std::function<bool()> stopRequested = {})
+        : m_widgets(widgets), m_stopRequested(std::move(stopRequested))
+    {
+    }
 
     QString fieldText(SpellField field) const override;
+    // Written as an edit of the field's own, so Ctrl+Z there gives back the text from before
+    // the correction and the undo history from before the check stays.
     void setFieldText(SpellField field, const QString& text) override;
     void setActivePage(WizardPage page) override;
     void processPendingEvents() override;
+    bool stopRequested() const override;
 
 private:
     QPlainTextEdit* memo(SpellField field) const;
 
     Widgets m_widgets;
+    std::function<bool()> m_stopRequested;
 };

@@ -8,6 +8,7 @@
 #include "ui/ErrorGuard.h"
 #include "ui/MemoText.h"
 #include "ui/Pictures.h"
+#include "ui/ReadOnlyWhileChecking.h"
 #include "ui/SansSerifFont.h"
 #include "ui/SpellDialog.h"
 #include "ui/WizardSpellPassWindow.h"
@@ -243,7 +244,7 @@ void TMainForm::New1Click(QObject* sender)
 
 void TMainForm::SpeedButton4Click(QObject*)
 {
-    ExportAdToClipboard(adContent(), this);
+    ExportAdToClipboard([this] { return adContent(); }, this);
 }
 
 void TMainForm::createAboutBox()
@@ -265,9 +266,18 @@ void TMainForm::CheckSpelling1Click(QObject*)
     // Spelling page meanwhile must not start a pass that takes the component from this one.
     if (m_spellPassRunning)
         return;
-    const QScopedValueRollback running(m_spellPassRunning, true);
-    WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping});
-    runSpellCheckPass(*VSpell1, window);
+    bool closeAfterwards = false;
+    {
+        const QScopedValueRollback running(m_spellPassRunning, true);
+        const QScopedValueRollback closeRequest(m_closeAfterSpellPass, false);
+        const ReadOnlyWhileChecking readOnly{ui->Heading, ui->Description, ui->Shipping};
+        WizardSpellPassWindow window({ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping},
+                                     [this] { return m_closeAfterSpellPass; });
+        runSpellCheckPass(*VSpell1, window);
+        closeAfterwards = m_closeAfterSpellPass;
+    }
+    if (closeAfterwards)
+        close();
 }
 
 // The defaults start clean: nothing has changed them before they are loaded.
@@ -288,5 +298,17 @@ void TMainForm::clearEntries()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (m_spellPassRunning) {
+        // Closing ends the pass as Cancel would, keeping the corrections made so far; the
+        // window then closes as always, question included.
+        m_closeAfterSpellPass = true;
+        event->ignore();
+        return;
+    }
+    // The session's question was answered already; the session manager now ends the program.
+    if (m_sessionEndAgreed) {
+        event->accept();
+        return;
+    }
     event->setAccepted(closeQueryAllowsClose());
 }

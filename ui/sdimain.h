@@ -16,6 +16,7 @@ class QColorDialog;
 class QFrame;
 class QPushButton;
 class QSessionManager;
+class SessionEndRequest;
 
 namespace Ui {
 class TMainForm;
@@ -80,6 +81,10 @@ public:
     // The close query inside the handlers' guard, as closing the window and the end of the
     // desktop session run it; false: the window stays open (Cancel, or an error while saving).
     bool closeQueryAllowsClose();
+    // The end of the desktop session: asks the close query's question once, when a default
+    // changed and the session manager lets it ask. Once answered (or when it may not ask), the
+    // window closes without a question when the session then ends the program.
+    void answerSessionEnd(SessionEndRequest& request);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +106,7 @@ private:
     void runColorCommand(DefaultColor which);
     void connectSessionEnd();
     void answerSessionEnd(QSessionManager& manager);
+    void endWithoutAsking();
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
@@ -114,4 +120,9 @@ private:
     // The spelling component: made with the window, the same one for every pass.
     std::unique_ptr<SpellComponent> VSpell1;
     bool m_spellPassRunning = false;
+    // The window was asked to close while a pass ran: the pass ends first, then it closes.
+    bool m_closeAfterSpellPass = false;
+    // The session is ending and its question was answered (or could not be asked): closing
+    // asks nothing more, until a default changes again.
+    bool m_sessionEndAgreed = false;
 };

@@ -48,6 +48,8 @@ SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& w
     Code code = speller.ResultCode();
     while (!SpellCode::isDone(code)) {
         code = answerStoppedCheck(speller, window, code);
+        if (window.stopRequested())
+            code = SpellCode::Cancelled;
         if (code == SpellCode::Cancelled)
             break;
         code = speller.ResumeCheck();

@@ -19,12 +19,15 @@ public:
     virtual void setActivePage(WizardPage page) = 0;
     // Dispatches whatever events are waiting and returns at once when there are none.
     virtual void processPendingEvents() = 0;
+    // The window wants the pass to end as the user's Cancel would (it is being closed). Asked
+    // each time the check stops, after events have run.
+    virtual bool stopRequested() const { return false; }
 };
 
 // Hands one field, whose page is already active, to the component and steers the check by the
 // codes it returns; writes the component's text back when it differs from the field's. Returns
-// 0 or more when the text is done, -3 when the user ended the whole pass. A failed component
-// call escapes as its exception, leaving the field as it was.
+// 0 or more when the text is done, -3 when the user (or the window) ended the whole pass. A
+// failed component call escapes as its exception, leaving the field as it was.
 SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& window,
                                      SpellField field);
 

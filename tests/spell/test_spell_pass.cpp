@@ -139,6 +139,39 @@ private slots:
         QCOMPARE(speller.log.mid(speller.log.size() - 3),
                  (QStringList{"Text", "set Heading(helo)", "page 6"}));
     }
+
+    // The window is closed while a pause lets its events run: the pass ends there as Cancel
+    // would end it. The check is not resumed, the text with the corrections made so far goes
+    // back into the field, no later field is checked, and the Done page is shown.
+    void closingTheWindowEndsThePassAsCancelDoes()
+    {
+        ScriptedSpellComponent speller;
+        // The last two would resume the description and check the shipping text.
+        speller.codes = {0, EventsWaiting, 0, 0};
+        speller.corrections = {{"helo", "hello"}, {"teh item", "the item"}};
+        struct ClosedWindow : FakeWindow
+        {
+            using FakeWindow::FakeWindow;
+            void processPendingEvents() override
+            {
+                FakeWindow::processPendingEvents();
+                closed = true;
+            }
+            bool stopRequested() const override { return closed; }
+            bool closed = false;
+        } window(ThreeTexts, speller);
+
+        runSpellCheckPass(speller, window);
+
+        QCOMPARE(
+            speller.log,
+            (QStringList{"BeginPass", "page 1", "CheckText(helo)", "ResultCode -> 0", "Text",
+                         "set Heading(hello)", "page 3", "CheckText(teh item)", "ResultCode -> -4",
+                         "events", "Text", "set Description(the item)", "page 6"}));
+        QCOMPARE(speller.codes.size(), 2U);
+        QCOMPARE(window.texts().shipping, ThreeTexts.shipping);
+        QCOMPARE(window.activePage, int(DonePage));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpellPass)

@@ -127,7 +127,6 @@ private slots:
         QTest::newRow("Enter") << int(Qt::Key_Return) << int(QDialog::Accepted);
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
         QTest::newRow("Space on OK") << int(Qt::Key_Space) << int(QDialog::Accepted);
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
     }
 
     void keysClose()
@@ -141,6 +140,20 @@ private slots:
         QTest::keyClick(focused, Qt::Key(key));
         QTRY_VERIFY(!box.isVisible());
         QCOMPARE(box.result(), result);
+    }
+
+    // The box has no cancel button: Escape leaves it open, with OK still focused, and Enter then
+    // closes it as OK.
+    void escapeDoesNothing()
+    {
+        TAboutBox box;
+        openAndActivate(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(box, "OKButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
     }
 
     void okClickAndCloseButtonClose()
@@ -157,23 +170,25 @@ private slots:
         QCOMPARE(box.result(), int(QDialog::Rejected));
     }
 
-    // Each opening centres it anew over wherever the parent window is now.
-    void opensCentredOverItsParent()
+    // Each opening centres it on the screen, wherever the main window stands.
+    void opensCentredOnTheScreenWhereverItsParentIs()
     {
         QWidget parent;
         parent.setGeometry(40, 30, 542, 346);
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         TAboutBox box(&parent);
+        const QRect screen = parent.screen()->availableGeometry();
+        QVERIFY(parent.frameGeometry().center() != screen.center());
 
         openAndActivate(box);
-        compareCentres(box.frameGeometry(), parent.frameGeometry());
+        compareCentres(box.frameGeometry(), screen);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_VERIFY(!box.isVisible());
 
         parent.move(200, 150);
         openAndActivate(box);
-        compareCentres(box.frameGeometry(), parent.frameGeometry());
+        compareCentres(box.frameGeometry(), screen);
         QCOMPARE(QApplication::focusWidget(), child<QPushButton>(box, "OKButton"));
         box.close();
     }

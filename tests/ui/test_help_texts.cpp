@@ -1,6 +1,9 @@
 #include "MainFormTesting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -13,6 +16,24 @@ int bottomOfText(const QPlainTextEdit& memo)
     QTextCursor end(memo.document());
     end.movePosition(QTextCursor::End);
     return memo.cursorRect(end).bottom();
+}
+
+QList<QPlainTextEdit*> helpMemos(const TMainForm& form)
+{
+    QList<QPlainTextEdit*> memos;
+    for (int page = 0; page < pages(form)->count(); ++page) {
+        for (auto* memo : pages(form)->widget(page)->findChildren<QPlainTextEdit*>()) {
+            if (memo->isReadOnly())
+                memos << memo;
+        }
+    }
+    return memos;
+}
+
+// The room a line has in a memo: its visible width less the document's margin on either side.
+qreal roomForALine(const QPlainTextEdit& memo)
+{
+    return memo.viewport()->width() - 2 * memo.document()->documentMargin();
 }
 
 } // namespace
@@ -122,6 +143,47 @@ private slots:
             actual[5] = "(example)";
         }
         QCOMPARE(actual, lines);
+    }
+
+    // The window's fonts: the one every Debian desktop has, and the desktop's own font both at
+    // the size the window gives it and at the size the desktop gives it.
+    void everyLineFitsItsMemo_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QFont dejaVu(QStringLiteral("DejaVu Sans"));
+        dejaVu.setPixelSize(13);
+        QCOMPARE(QFontInfo(dejaVu).family(), QStringLiteral("DejaVu Sans"));
+        QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QTest::newRow("DejaVu Sans") << dejaVu;
+        QTest::newRow("system font, desktop size") << system;
+        system.setPixelSize(13);
+        QTest::newRow("system font, window size") << system;
+    }
+
+    // Each line of a help text stays on one line, as written: no word wraps onto a line of its
+    // own. Blanks at a line's end take no room (they never push a word over).
+    void everyLineFitsItsMemo()
+    {
+        QFETCH(QFont, font);
+        TMainForm form;
+        form.setFont(font);
+        QVERIFY(showAndActivate(form));
+        for (QPlainTextEdit* memo : helpMemos(form)) {
+            form.setActivePage(pages(form)->indexOf(memo->parentWidget()));
+            const QFontMetricsF metrics(memo->font());
+            const qreal room = roomForALine(*memo);
+            for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next()) {
+                static const QRegularExpression trailingBlanks(QStringLiteral(" +$"));
+                const QString shown = line.text().remove(trailingBlanks);
+                const qreal width = metrics.horizontalAdvance(shown);
+                QVERIFY2(width <= room,
+                         qPrintable(QStringLiteral("%1, \"%2\": %3 pixels wide, room for %4")
+                                        .arg(memo->objectName(), shown)
+                                        .arg(width)
+                                        .arg(room)));
+                QVERIFY2(line.layout()->lineCount() == 1, qPrintable(shown));
+            }
+        }
     }
 
     // Every help text is shown whole in its place: nothing is cut off at the bottom.

@@ -268,8 +268,8 @@ private slots:
         QVERIFY(after.counter);
     }
 
-    // About opens the About box modally, centred, with OK focused; Enter or its close button
-    // closes it, and the window is on the page it was on.
+    // About opens the About box modally, centred on the screen wherever the window stands, with
+    // OK focused; Enter or its close button closes it, and the window is on the page it was on.
     void aboutOpensTheAboutBox_data()
     {
         QTest::addColumn<bool>("byEnter");
@@ -282,6 +282,9 @@ private slots:
         QFETCH(bool, byEnter);
         TMainForm form;
         QVERIFY(showAndActivate(form));
+        form.move(10, 10);
+        const QRect screen = form.screen()->availableGeometry();
+        QVERIFY(form.frameGeometry().center() != screen.center());
         form.createAboutBox();
         QDialog* box = form.aboutBox();
         QVERIFY(box && !box->isVisible());
@@ -291,7 +294,7 @@ private slots:
             modal = QApplication::activeModalWidget() == box;
             openTitle = box->windowTitle();
             focused = box->focusWidget() ? box->focusWidget()->objectName() : QString();
-            const QPoint offset = box->frameGeometry().center() - form.frameGeometry().center();
+            const QPoint offset = box->frameGeometry().center() - screen.center();
             centred = offset.manhattanLength() <= 2;
             if (byEnter)
                 QTest::keyClick(box->focusWidget(), Qt::Key_Return);

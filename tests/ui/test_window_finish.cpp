@@ -11,7 +11,82 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
+
+// Running out of memory, on demand: while a limit is set, every allocation through operator new
+// of at least that many bytes fails as it does when memory runs out. All forms are replaced, so
+// each allocation is freed by the same allocator that made it.
+namespace {
+std::atomic<std::size_t> failAllocationsFrom{0}; // 0: none fails
+
+void* allocate(std::size_t size) noexcept
+{
+    const std::size_t limit = failAllocationsFrom.load(std::memory_order_relaxed);
+    if (limit != 0 && size >= limit)
+        return nullptr;
+    return std::malloc(size != 0 ? size : 1);
+}
+
+void* allocateOrThrow(std::size_t size)
+{
+    if (void* memory = allocate(size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+// Allocations of at least `bytes` fail while it lives.
+struct FailingAllocations
+{
+    explicit FailingAllocations(std::size_t bytes) { failAllocationsFrom = bytes; }
+    ~FailingAllocations() { failAllocationsFrom = 0; }
+    FailingAllocations(const FailingAllocations&) = delete;
+    FailingAllocations& operator=(const FailingAllocations&) = delete;
+};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocateOrThrow(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocateOrThrow(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return allocate(size);
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -130,6 +205,83 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromLocal8Bit(ComposeAd(AdContent{})));
         QCOMPARE(shown.boxes.size(), 1);
+    }
+
+    // A single-line entry takes text of any length: a pasted 100,000-character text (longer
+    // than a line edit holds unless told otherwise) reaches the ad whole.
+    void longPastedEntryReachesTheAdWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Heading") << "Heading" << int(HeadingPage);
+        QTest::newRow("Picture") << "Picture" << int(ImagePage);
+        QTest::newRow("Picture2") << "Picture2" << int(ImagePage);
+    }
+
+    void longPastedEntryReachesTheAdWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, page);
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        Shown shown;
+        const QString pasted = QStringLiteral("0123456789").repeated(10'000);
+        QGuiApplication::clipboard()->setText(pasted);
+        form.setActivePage(page);
+        auto* edit = control<QLineEdit>(form, qPrintable(field));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), pasted.size());
+
+        form.setActivePage(DonePage);
+        QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+        AdContent ad;
+        ad.DoRubyLane = control<QCheckBox>(form, "DoRubyLane")->isChecked();
+        (field == "Heading"   ? ad.Heading
+         : field == "Picture" ? ad.Picture
+                              : ad.Picture2) = pasted.toStdString();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLocal8Bit(ComposeAd(ad)));
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes[0].text, AdReadyMessage);
+    }
+
+    // Memory runs out while Finish reads a long entry: the failure is Finish's own message in
+    // the "Information" box, like any other failure of Finish, not the standard error box; the
+    // clipboard and the window stay as they were.
+    void failureWhileReadingTheEntries_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Heading") << "Heading";
+        QTest::newRow("Description") << "Description";
+    }
+
+    void failureWhileReadingTheEntries()
+    {
+        QFETCH(QString, field);
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        const QString longText = QStringLiteral("0123456789").repeated(20'000);
+        if (field == "Heading")
+            control<QLineEdit>(form, "Heading")->setText(longText);
+        else
+            control<QPlainTextEdit>(form, "Description")->setPlainText(longText);
+        form.setActivePage(DonePage);
+        const QStringList before = entriesOf(form);
+        QGuiApplication::clipboard()->setText("before");
+        Shown shown;
+        {
+            // The entry's 8-bit copy cannot be made; the window's own small allocations can.
+            const FailingAllocations outOfMemory(100'000);
+            QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+        }
+        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(shown.boxes[0].title, QStringLiteral("Information"));
+        QCOMPARE(shown.boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(shown.boxes[0].text, AdFailedMessage);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(form.activePage(), int(DonePage));
+        QCOMPARE(entriesOf(form), before);
+        QVERIFY(!form.DefaultsChanged());
     }
 
     // An error a command raises is shown in the standard error box, with a full stop added
