@@ -28,11 +28,15 @@ void replaceClipboardText(const std::string& ad)
 
 } // namespace
 
-void ExportAdToClipboard(const std::function<AdContent()>& readEntries, QWidget* parent)
+std::optional<ExportedAd> ExportAdToClipboard(const std::function<AdContent()>& readEntries,
+                                              QWidget* parent)
 {
     try {
-        replaceClipboardText(ComposeAd(readEntries()));
+        ExportedAd exported{readEntries(), {}};
+        exported.ad = ComposeAd(exported.content);
+        replaceClipboardText(exported.ad);
         showInformation(parent, AdReadyMessage);
+        return exported;
     } catch (...) {
         // The message box may itself be what failed; a second failure has nowhere left to go.
         try {
@@ -40,9 +44,10 @@ void ExportAdToClipboard(const std::function<AdContent()>& readEntries, QWidget*
         } catch (...) {
         }
     }
+    return std::nullopt;
 }
 
-void ExportAdToClipboard(const AdContent& content, QWidget* parent)
+std::optional<ExportedAd> ExportAdToClipboard(const AdContent& content, QWidget* parent)
 {
-    ExportAdToClipboard([&content] { return content; }, parent);
+    return ExportAdToClipboard([&content] { return content; }, parent);
 }

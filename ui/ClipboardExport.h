@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -14,9 +16,17 @@ inline const QString AdReadyMessage = QStringLiteral(
 inline const QString AdFailedMessage =
     QStringLiteral("There was an error creating your ad. Check your entries and try again.");
 
+// An ad Finish put on the clipboard: the entries it was made of and its bytes as they went there.
+struct ExportedAd
+{
+    AdContent content;
+    std::string ad;
+};
+
 // Finish: reads the entries, composes the ad, replaces the whole clipboard with it as plain text
 // and tells the user so. Any error on the way, reading the entries included, ends those steps
-// and shows the failure message instead; nothing escapes.
-void ExportAdToClipboard(const std::function<AdContent()>& readEntries, QWidget* parent);
+// and shows the failure message instead; nothing escapes. Returns the ad when it was exported.
+std::optional<ExportedAd> ExportAdToClipboard(const std::function<AdContent()>& readEntries,
+                                              QWidget* parent);
 // The same for entries read already.
-void ExportAdToClipboard(const AdContent& content, QWidget* parent);
+std::optional<ExportedAd> ExportAdToClipboard(const AdContent& content, QWidget* parent);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -43,7 +45,11 @@ bool EnterKeyRouter::routeEnter(QWidget* focused)
         // An editable memo breaks the line; a read-only one swallows the key.
         return memo->isReadOnly();
     }
-    if (auto* button = qobject_cast<QPushButton*>(focused)) {
+    // A focused push or tool button is pressed; a check box is not: Enter never ticks one.
+    QAbstractButton* button = qobject_cast<QPushButton*>(focused);
+    if (!button)
+        button = qobject_cast<QToolButton*>(focused);
+    if (button) {
         button->click();
         return true;
     }

@@ -23,6 +23,8 @@ struct MainFormContext
     QString shippingDirectory = QCoreApplication::applicationDirPath();
     // The program's data folder, home of the user's own copy of "shipping.cfg".
     QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The ad history's database file; empty: the one in the program's data folder.
+    QString historyPath = {};
     // The spelling component; none given: the one backed by the system's dictionary (TVSSpell).
     SpellComponentFactory createSpellComponent = {};
 };

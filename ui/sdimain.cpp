@@ -2,6 +2,7 @@
 
 #include "spell/SpellPass.h"
 #include "spell/VSSpell.h"
+#include "history/AdHistory.h"
 #include "ui/About.h"
 #include "ui/ClipboardExport.h"
 #include "ui/EnterKeyRouter.h"
@@ -77,6 +78,7 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     bindDefaults();
     connectCommands();
     connectSessionEnd();
+    setUpHistory();
     runGuarded(this, [this] { FormCreate(this); });
 }
 
@@ -244,7 +246,8 @@ void TMainForm::New1Click(QObject* sender)
 
 void TMainForm::SpeedButton4Click(QObject*)
 {
-    ExportAdToClipboard([this] { return adContent(); }, this);
+    if (const auto exported = ExportAdToClipboard([this] { return adContent(); }, this))
+        recordFinishedAd(exported->content, exported->ad);
 }
 
 void TMainForm::createAboutBox()

@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class AdHistory;
 class QAbstractButton;
+class RecentAdsWindow;
 class TAboutBox;
 class QCheckBox;
 class QColorDialog;
@@ -75,6 +77,11 @@ public:
     void CenterDescriptionClick(QObject* sender);
     void ShippingChange(QObject* sender);
 
+    // The Recent Ads window: the Start page's button and its shortcut open it; made on first
+    // use, and the history with it (or with the first Finish).
+    void RecentAdsClick(QObject* sender);
+    RecentAdsWindow* recentAdsWindow() const { return m_recentAds; }
+
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
@@ -107,6 +114,10 @@ private:
     void connectSessionEnd();
     void answerSessionEnd(QSessionManager& manager);
     void endWithoutAsking();
+    void setUpHistory();
+    AdHistory& history();
+    void recordFinishedAd(const AdContent& content, const std::string& ad);
+    void openRecordedAd(const AdContent& entries);
 
     std::unique_ptr<Ui::TMainForm> ui;
     MainFormContext m_context;
@@ -125,4 +136,6 @@ private:
     // The session is ending and its question was answered (or could not be asked): closing
     // asks nothing more, until a default changes again.
     bool m_sessionEndAgreed = false;
+    std::unique_ptr<AdHistory> m_history;
+    RecentAdsWindow* m_recentAds = nullptr;
 };

@@ -210,7 +210,8 @@ private slots:
                 names.removeLast();
             return names;
         };
-        QTest::newRow("Start") << 0 << QStringList{"BitBtn2", "Memo1"};
+        // Recent Ads, an addition, comes after the page's own controls.
+        QTest::newRow("Start") << 0 << QStringList{"BitBtn2", "Memo1", "RecentAdsButton"};
         QTest::newRow("Heading") << 1 << (QStringList{"Heading"} << buttons(5, false) << "Memo4");
         QTest::newRow("Image") << 2
                                << (QStringList{"Picture"} << buttons(9, false) << "Memo5"

@@ -1,0 +1,205 @@
+// The main window and the ad history: Finish records the ad, the Start page's button and Ctrl+H
+// open Recent Ads, and opening a recorded ad fills the wizard's entries and nothing else.
+#include "MainFormTesting.h"
+#include "history/AdHistory.h"
+#include "tests/TestFiles.h"
+#include "ui/ClipboardExport.h"
+#include "ui/MessageBox.h"
+#include "ui/history/RecentAdsWindow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// Every message box is answered OK and its text kept.
+struct Messages
+{
+    QStringList texts;
+    MessageBox::ScopedHandler handler{[this](const MessageBox::Request& request) {
+        texts << request.text;
+        return QMessageBox::Ok;
+    }};
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    MainFormContext context;
+    Fixture()
+    {
+        context.shippingDirectory = dir.path();
+        context.dataDirectory = dir.filePath("data");
+        context.historyPath = dir.filePath("data/history.sqlite");
+    }
+    std::vector<AdSummary> recorded() const { return AdHistory(context.historyPath).recent(100); }
+};
+
+void typeAd(TMainForm& form, const QString& heading, const QString& description)
+{
+    control<QLineEdit>(form, "Heading")->setText(heading);
+    control<QLineEdit>(form, "Picture")->setText(QStringLiteral("https://pictures.example/a.jpg"));
+    control<QPlainTextEdit>(form, "Description")->setPlainText(description);
+}
+
+void finish(TMainForm& form)
+{
+    form.setActivePage(DonePage);
+    QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestWindowHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void finishRecordsEachSetOfEntriesOnce()
+    {
+        Fixture fixture;
+        Messages messages;
+        TMainForm form(fixture.context);
+        typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown.\nTen inches."));
+        finish(form);
+        finish(form);
+        QCOMPARE(messages.texts, QStringList(2, AdReadyMessage));
+        QCOMPARE(fixture.recorded().size(), std::size_t(1));
+
+        control<QPlainTextEdit>(form, "Description")->appendPlainText(QStringLiteral("Signed."));
+        finish(form);
+        const std::vector<AdSummary> ads = fixture.recorded();
+        QCOMPARE(ads.size(), std::size_t(2));
+        const std::optional<AdRecord> newest = AdHistory(fixture.context.historyPath).load(ads[0].id);
+        QVERIFY(newest);
+        QCOMPARE(QString::fromLocal8Bit(newest->html.c_str()),
+                 QGuiApplication::clipboard()->text());
+        QCOMPARE(newest->content.Description, std::string("Hand blown.\nTen inches.\nSigned."));
+    }
+
+    void anUnwritableHistoryNeverCostsTheAd()
+    {
+        Fixture fixture;
+        writeBytes(fixture.dir.filePath("plain"), "a file, not a folder");
+        fixture.context.historyPath = fixture.dir.filePath("plain/history.sqlite");
+        Messages messages;
+        TMainForm form(fixture.context);
+        typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown."));
+        finish(form);
+        QCOMPARE(messages.texts, QStringList{AdReadyMessage});
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
+    }
+
+    // The new button takes its room from About alone, which keeps its place, caption and picture.
+    void startPageButton()
+    {
+        Fixture fixture;
+        TMainForm form(fixture.context);
+        auto* about = control<QToolButton>(form, "SpeedButton4");
+        auto* recent = control<QToolButton>(form, "RecentAdsButton");
+        QCOMPARE(about->pos(), QPoint(204, 254));
+        QCOMPARE(about->text(), QStringLiteral("About"));
+        QVERIFY(!about->icon().isNull());
+        QVERIFY(!recent->icon().isNull());
+        QVERIFY(!about->geometry().intersects(recent->geometry()));
+        QCOMPARE(recent->geometry().right(), 528);
+        QCOMPARE(recent->y(), about->y());
+        QCOMPARE(recent->height(), about->height());
+        // Its place in the tab order: TestWindowKeyboard::tabOrder.
+    }
+
+    void openedByButtonEnterAndShortcut_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("page");
+        QTest::newRow("click") << "click" << int(StartPage);
+        QTest::newRow("Enter on the focused button") << "enter" << int(StartPage);
+        for (const WizardPage page : {StartPage, DescriptionPage, DonePage})
+            QTest::addRow("Ctrl+H on page %d", int(page)) << "shortcut" << int(page);
+    }
+
+    void openedByButtonEnterAndShortcut()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, page);
+        Fixture fixture;
+        TMainForm form(fixture.context);
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(page);
+        auto* recent = control<QToolButton>(form, "RecentAdsButton");
+        if (how == u"click") {
+            QTest::mouseClick(recent, Qt::LeftButton);
+        } else if (how == u"enter") {
+            recent->setFocus();
+            QTest::keyClick(recent, Qt::Key_Return);
+        } else {
+            QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        }
+        QVERIFY(form.recentAdsWindow());
+        QTRY_VERIFY(form.recentAdsWindow()->isVisible());
+        QCOMPARE(form.activePage(), page);
+    }
+
+    // Open gives the recorded entries back as typed; the colours, the centring and the shipping
+    // text stay, and so does whether they count as changed.
+    void openFillsTheEntriesOnly_data()
+    {
+        QTest::addColumn<bool>("defaultsChangedBefore");
+        QTest::newRow("defaults unchanged") << false;
+        QTest::newRow("defaults changed") << true;
+    }
+
+    void openFillsTheEntriesOnly()
+    {
+        QFETCH(bool, defaultsChangedBefore);
+        Fixture fixture;
+        AdContent recorded;
+        recorded.Heading = "Blue vase";
+        recorded.Picture = "https://pictures.example/a.jpg";
+        recorded.Picture2 = "https://pictures.example/b.jpg";
+        recorded.Description = "Hand blown.\nTen inches.";
+        recorded.DoRubyLane = false;
+        recorded.Shipping = "Recorded shipping";
+        recorded.CenterDescription = true;
+        recorded.HeadColor = 255;
+        QVERIFY(AdHistory(fixture.context.historyPath).record(recorded, "<b>recorded</b>"));
+
+        TMainForm form(fixture.context);
+        QVERIFY(showAndActivate(form));
+        control<QPlainTextEdit>(form, "Shipping")->setPlainText(QStringLiteral("Typed shipping"));
+        if (!defaultsChangedBefore)
+            form.LoadDefaults(); // clean again, as just loaded
+        QCOMPARE(form.DefaultsChanged(), defaultsChangedBefore);
+
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        RecentAdsWindow* window = form.recentAdsWindow();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        auto* list = window->findChild<QListView*>(QStringLiteral("adList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(), 1);
+        QTest::keyClick(window->findChild<QWidget*>(QStringLiteral("searchField")), Qt::Key_Return);
+
+        QCOMPARE(control<QLineEdit>(form, "Heading")->text(), QStringLiteral("Blue vase"));
+        QCOMPARE(control<QLineEdit>(form, "Picture2")->text(),
+                 QStringLiteral("https://pictures.example/b.jpg"));
+        QCOMPARE(control<QPlainTextEdit>(form, "Description")->toPlainText(),
+                 QStringLiteral("Hand blown.\nTen inches."));
+        QVERIFY(!control<QCheckBox>(form, "DoRubyLane")->isChecked());
+        QCOMPARE(form.activePage(), int(HeadingPage));
+        QCOMPARE(control<QPlainTextEdit>(form, "Shipping")->toPlainText(),
+                 QStringLiteral("Typed shipping"));
+        QVERIFY(!control<QCheckBox>(form, "CenterDescription")->isChecked());
+        QCOMPARE(form.HeadColor(), 0);
+        QCOMPARE(form.DefaultsChanged(), defaultsChangedBefore);
+    }
+};
+
+QTEST_MAIN(TestWindowHistory)
+#include "test_window_history.moc"
