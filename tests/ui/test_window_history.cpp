@@ -108,7 +108,8 @@ private slots:
         QVERIFY(!about->icon().isNull());
         QVERIFY(!recent->icon().isNull());
         QVERIFY(!about->geometry().intersects(recent->geometry()));
-        QCOMPARE(recent->geometry().right(), 528);
+        // Its right edge lines up with the help text above it.
+        QCOMPARE(recent->geometry().right(), control<QWidget>(form, "Memo1")->geometry().right());
         QCOMPARE(recent->y(), about->y());
         QCOMPARE(recent->height(), about->height());
         // Its place in the tab order: TestWindowKeyboard::tabOrder.

@@ -49,8 +49,8 @@ private slots:
         QTest::newRow("Panel2") << "Panel2" << QRect(4, 4, 185, 305);
         QTest::newRow("Image1") << "Image1" << QRect(2, 2, 180, 300);
         // About gives room to Recent Ads, an addition, beside it.
-        QTest::newRow("SpeedButton4") << "SpeedButton4" << QRect(204, 254, 160, 25);
-        QTest::newRow("RecentAdsButton") << "RecentAdsButton" << QRect(369, 254, 160, 25);
+        QTest::newRow("SpeedButton4") << "SpeedButton4" << QRect(204, 254, 162, 25);
+        QTest::newRow("RecentAdsButton") << "RecentAdsButton" << QRect(371, 254, 162, 25);
         // Six pixels wider than Memo2 and Memo3: its longest line needs them at 13 pixels.
         QTest::newRow("Memo1") << "Memo1" << QRect(204, 4, 329, 243);
         QTest::newRow("Heading") << "Heading" << QRect(4, 18, 521, 24);
