@@ -1,9 +1,9 @@
 #include "ui/EnterKeyRouter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QToolButton>
 

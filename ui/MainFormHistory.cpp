@@ -51,9 +51,10 @@ void TMainForm::RecentAdsClick(QObject*)
 {
     if (!m_recentAds) {
         m_recentAds = new RecentAdsWindow(history(), this);
-        connect(m_recentAds, &RecentAdsWindow::openRequested, this, [this](const AdContent& ad) {
-            runGuarded(this, [&] { openRecordedAd(ad); });
-        });
+        connect(m_recentAds, &RecentAdsWindow::openRequested, this,
+                [this](const AdContent& ad) { runGuarded(this, [&] { openRecordedAd(ad); }); });
+        // First shown over the wizard; from then on where the user leaves it.
+        m_recentAds->move(frameGeometry().center() - m_recentAds->rect().center());
     }
     m_recentAds->present();
 }

@@ -1,8 +1,8 @@
 #include "ui/sdimain.h"
 
+#include "history/AdHistory.h"
 #include "spell/SpellPass.h"
 #include "spell/VSSpell.h"
-#include "history/AdHistory.h"
 #include "ui/About.h"
 #include "ui/ClipboardExport.h"
 #include "ui/EnterKeyRouter.h"

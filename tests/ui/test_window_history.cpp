@@ -76,7 +76,8 @@ private slots:
         finish(form);
         const std::vector<AdSummary> ads = fixture.recorded();
         QCOMPARE(ads.size(), std::size_t(2));
-        const std::optional<AdRecord> newest = AdHistory(fixture.context.historyPath).load(ads[0].id);
+        const std::optional<AdRecord> newest =
+            AdHistory(fixture.context.historyPath).load(ads[0].id);
         QVERIFY(newest);
         QCOMPARE(QString::fromLocal8Bit(newest->html.c_str()),
                  QGuiApplication::clipboard()->text());
