@@ -80,11 +80,13 @@ void LocalWebServer::read(QTcpSocket* socket)
         respond(socket, path);
 }
 
-void LocalWebServer::release()
+void LocalWebServer::release(const QString& path)
 {
     const QList<Pending> held = std::exchange(m_held, {});
     for (const Pending& pending : held) {
-        if (pending.socket)
+        if (!path.isEmpty() && pending.path != path)
+            m_held.append(pending);
+        else if (pending.socket)
             respond(pending.socket, pending.path);
     }
 }

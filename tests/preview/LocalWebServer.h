@@ -75,8 +75,8 @@ public:
     QUrl url(const QString& path) const;
     void answer(const QString& path, Response response) { m_routes.insert(path, response); }
 
-    // Answers every held request that came so far.
-    void release();
+    // Answers every held request that came so far (for PATH only, when given).
+    void release(const QString& path = {});
 
     int requestCount(const QString& path) const { return m_requests.value(path); }
     int totalRequests() const;
