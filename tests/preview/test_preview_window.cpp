@@ -8,8 +8,10 @@
 #include "ui/preview/AdView.h"
 #include "ui/preview/PicturePlaceholder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -138,6 +140,44 @@ private slots:
         QCOMPARE(colorOf(document, "Hand blown glass."), QColor(0x99, 0x66, 0x33));
     }
 
+    // The ad is laid out on the renderer's thread and painted on the window's: the pixels are the
+    // ones the engine paints for the same ad laid out on the window's thread, at the top and in
+    // the middle of a paragraph long enough to keep its layout data.
+    void paintsAsTheEngineDoes()
+    {
+        PreviewFixture preview;
+        preview.content = plainAd();
+        std::string paragraph;
+        while (paragraph.size() < 60000)
+            paragraph += "Hand blown <b>glass</b>, <font color=#0000ff>ten</font> inches tall. ";
+        preview.content.Description = paragraph;
+        preview.window->resize(500, 400);
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        AdView* view = adView(*preview.window);
+        QVERIFY(view->verticalScrollBar()->maximum() > 1000);
+
+        QTextDocument reference;
+        reference.setDefaultFont(preview.window->font());
+        const std::string html = withColorHashes(ComposeAd(preview.content));
+        reference.setHtml(QString::fromLocal8Bit(html.data(), qsizetype(html.size())));
+        reference.setTextWidth(view->layoutWidth());
+        for (const int position : {0, view->verticalScrollBar()->maximum() / 2}) {
+            view->verticalScrollBar()->setValue(position);
+            const QImage shown = view->viewport()->grab().toImage();
+            QImage expected(shown.size(), shown.format());
+            expected.fill(view->palette().color(QPalette::Base));
+            QPainter painter(&expected);
+            painter.translate(0, -position);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette = view->palette();
+            context.clip = QRectF(0, position, shown.width(), shown.height());
+            reference.documentLayout()->draw(&painter, context);
+            painter.end();
+            QVERIFY2(shown == expected, qPrintable(QString::number(position)));
+        }
+    }
+
     // Typing refreshes nothing until it pauses; then one refresh shows the latest entries, and
     // until then the preview says it is behind.
     void waitsForAPauseInTyping()
@@ -220,6 +260,31 @@ private slots:
         QTRY_VERIFY(caughtUp(*preview.window, preview.content));
         QCOMPARE(down->value(), downValue);
         QCOMPARE(across->value(), acrossValue);
+    }
+
+    // The ad scrolls from the keyboard too: it takes the focus, and the page keys, Home and End
+    // move through it.
+    void scrollsFromTheKeyboard()
+    {
+        PreviewFixture preview;
+        preview.content = plainAd();
+        for (int line = 0; line < 200; ++line)
+            preview.content.Description += "\r\n\r\nMore text.";
+        preview.window->resize(400, 300);
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        AdView* view = adView(*preview.window);
+        QScrollBar* down = view->verticalScrollBar();
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(down->value(), down->pageStep());
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(down->value(), down->maximum());
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(down->value(), down->maximum() - down->singleStep());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(down->value(), 0);
     }
 
     // Pictures come from the web server; one that cannot be shown is drawn as a framed box with

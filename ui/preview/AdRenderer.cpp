@@ -32,7 +32,15 @@ void AdRenderer::start(RenderRequest request)
     QMetaObject::invokeMethod(
         m_worker,
         [this, shared, home] {
-            auto ad = std::make_shared<RenderedAd>(renderAd(*shared, m_stopping));
+            auto ad = std::make_shared<RenderedAd>();
+            // Nothing may escape into the thread's event loop.
+            try {
+                *ad = renderAd(*shared, m_stopping);
+            } catch (const std::exception& error) {
+                ad->failure = QString::fromLocal8Bit(error.what());
+            } catch (...) {
+                ad->failure = QStringLiteral("unknown error");
+            }
             if (ad->document)
                 ad->document->moveToThread(home);
             QMetaObject::invokeMethod(
@@ -51,6 +59,8 @@ void AdRenderer::finish(std::shared_ptr<RenderedAd> ad)
     }
     if (ad->document)
         emit rendered(std::move(ad));
+    else if (!ad->failure.isEmpty())
+        emit failed(ad->failure);
 }
 
 void AdRenderer::dispose(std::unique_ptr<QTextDocument> document)

@@ -31,6 +31,8 @@ public:
 signals:
     // On the window's thread; the document already belongs to it.
     void rendered(std::shared_ptr<RenderedAd> ad);
+    // The ad could not be rendered; the renderer goes on with the next request.
+    void failed(const QString& reason);
 
 private:
     void start(RenderRequest request);

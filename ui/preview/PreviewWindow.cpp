@@ -6,6 +6,7 @@
 #include "ui/preview/AdView.h"
 #include "ui/preview/BrowserExport.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -88,6 +91,9 @@ void PreviewWindow::connectParts()
     connect(m_renderer, &AdRenderer::rendered, this, [this](std::shared_ptr<RenderedAd> ad) {
         runGuarded(this, [this, &ad] { showRendered(std::move(ad)); });
     });
+    connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
+        m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
+    });
     connect(m_fetcher, &PictureFetcher::pictureSettled, this,
             [this] { refreshSoon(PictureGathering); });
     connect(m_view, &AdView::layoutWidthChanged, this, [this] { refreshSoon(ResizeSettling); });
@@ -101,18 +107,28 @@ void PreviewWindow::entriesChanged()
 {
     m_changed = true;
     if (isVisible())
-        m_refreshTimer.start(m_options.typingPause);
+        m_refreshTimer.start(typingPause());
     updateStatus();
 }
 
 // A refresh that is not about typing (pictures, a new width) need not wait as long, but it
-// never cuts a pause in typing short.
+// never cuts a pause in typing short, and for a large ad it waits as long as typing would.
 void PreviewWindow::refreshSoon(std::chrono::milliseconds delay)
 {
     if (!isVisible())
         return;
+    if (typingPause() > m_options.typingPause)
+        delay = typingPause();
     if (!m_refreshTimer.isActive() || m_refreshTimer.remainingTimeAsDuration() < delay)
         m_refreshTimer.start(delay);
+}
+
+std::chrono::milliseconds PreviewWindow::typingPause() const
+{
+    constexpr std::chrono::milliseconds MostPause = 3s;
+    const auto holding =
+        std::chrono::duration_cast<std::chrono::milliseconds>(4 * m_lastCost.start);
+    return std::clamp(holding, m_options.typingPause, std::max(MostPause, m_options.typingPause));
 }
 
 bool PreviewWindow::isBehind() const
@@ -124,20 +140,25 @@ void PreviewWindow::startRefresh()
 {
     if (!isVisible())
         return;
+    QElapsedTimer cost;
+    cost.start();
     RenderRequest request;
     request.content = m_source();
     // The one function Finish uses, so the preview shows exactly the clipboard's bytes.
     request.ad = ComposeAd(request.content);
     request.pictures = m_fetcher->pictures();
-    request.font = font();
+    request.font = fontOfItsOwn(font());
     request.width = m_view->layoutWidth();
     m_changed = false;
     m_renderer->render(std::move(request));
+    m_lastCost.start = std::chrono::nanoseconds(cost.nsecsElapsed());
     updateStatus();
 }
 
 void PreviewWindow::showRendered(std::shared_ptr<RenderedAd> rendered)
 {
+    QElapsedTimer cost;
+    cost.start();
     m_renderer->dispose(m_view->setDocument(std::move(rendered->document)));
     m_shownAd = std::move(rendered->ad);
     m_findings = std::move(rendered->findings);
@@ -145,6 +166,7 @@ void PreviewWindow::showRendered(std::shared_ptr<RenderedAd> rendered)
     for (const QUrl& address : rendered->pictureAddresses)
         m_fetcher->fetch(address);
     updateStatus();
+    m_lastCost.show = std::chrono::nanoseconds(cost.nsecsElapsed());
     emit refreshed();
 }
 

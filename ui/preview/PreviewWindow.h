@@ -31,8 +31,17 @@ struct PreviewOptions
     // Where "View in Browser" writes its file; empty: the user's runtime folder.
     QString browserFolder;
     PictureLimits pictureLimits;
-    // How long typing must pause before the preview catches up.
+    // How long typing must pause before the preview catches up. A large ad, whose entries take
+    // long to read, waits for a longer pause (see typingPause()).
     std::chrono::milliseconds typingPause{200};
+};
+
+// What one refresh cost the window's own thread: reading and composing the entries before the
+// renderer's thread takes over, and showing what it made.
+struct RefreshCost
+{
+    std::chrono::nanoseconds start{0};
+    std::chrono::nanoseconds show{0};
 };
 
 // The preview: the ad exactly as Finish would put it on the clipboard (ComposeAd of the current
@@ -60,6 +69,14 @@ public:
 
     // True while what is shown is older than the entries (or no ad is shown yet).
     bool isBehind() const;
+
+    // How long typing must pause before a refresh starts: the options' pause, or four times what
+    // starting the last refresh held the window, whichever is longer. Reading a 10 MB
+    // description out of its edit holds the window for a good part of a second, so such an ad
+    // waits until the seller has clearly stopped typing.
+    std::chrono::milliseconds typingPause() const;
+
+    const RefreshCost& lastRefreshCost() const { return m_lastCost; }
 
     PictureFetcher* pictureFetcher() const { return m_fetcher; }
 
@@ -94,6 +111,7 @@ private:
     // The entries changed after the ad at work (or shown) was composed.
     bool m_changed = true;
     bool m_shownBefore = false;
+    RefreshCost m_lastCost;
     std::string m_shownAd;
     std::vector<ListingFinding> m_findings;
 };

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -70,12 +71,37 @@ bool layOut(AdDocument& document, qreal width, const std::atomic_bool& stop)
     return !stop;
 }
 
+// A paragraph this long costs every paint a pass over all of its text unless its layout data is
+// kept; shorter ones are cheaper to lay out again than to keep.
+constexpr int LargeBlock = 20000;
+
+// The document is laid out here but painted on the window's thread. Each block's layout holds on
+// to the last font engine it used, which belongs to this thread and must not be used from another:
+// letting go of it makes the painting thread take its own. Large blocks keep the layout data the
+// first paint makes, so that scrolling through them stays quick.
+void handOverToPainting(AdDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        if (block.length() > LargeBlock)
+            layout->setCacheEnabled(true);
+        layout->setFont(layout->font());
+    }
+}
+
 nanoseconds since(const QElapsedTimer& timer)
 {
     return nanoseconds(timer.nsecsElapsed());
 }
 
 } // namespace
+
+QFont fontOfItsOwn(const QFont& font)
+{
+    QFont copy;
+    copy.fromString(font.toString());
+    return copy;
+}
 
 QUrl pictureUrl(const std::string& source)
 {
@@ -102,6 +128,7 @@ RenderedAd renderAd(const RenderRequest& request, const std::atomic_bool& stop)
     timer.restart();
     if (!layOut(*document, request.width, stop))
         return rendered;
+    handOverToPainting(*document);
     rendered.timings.layout = since(timer);
 
     timer.restart();

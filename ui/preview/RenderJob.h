@@ -17,7 +17,7 @@
 #include <vector>
 
 // What the preview asks to have rendered: the entries, the ad composed from them, the pictures
-// fetched so far, and the font and width to lay the ad out in.
+// fetched so far, and the font (of its own: see fontOfItsOwn) and width to lay the ad out in.
 struct RenderRequest
 {
     AdContent content;
@@ -31,8 +31,10 @@ struct RenderRequest
 struct RenderedAd
 {
     std::string ad;
-    // Null when the rendering was stopped.
+    // Null when the rendering was stopped or failed.
     std::unique_ptr<AdDocument> document;
+    // Why it failed (for instance, memory ran out on a huge ad).
+    QString failure;
     qreal width = 0;
     std::vector<ListingFinding> findings;
     // Every picture the ad shows, to be fetched.
@@ -45,6 +47,10 @@ struct RenderedAd
         std::chrono::nanoseconds check{0};
     } timings;
 };
+
+// A copy of FONT that shares nothing with it. Copies of a font share its cache of font engines,
+// which two threads must not fill at once; the renderer's thread gets a font of its own.
+QFont fontOfItsOwn(const QFont& font);
 
 // The address a picture's img tag gives, as the rich-text engine names it.
 QUrl pictureUrl(const std::string& source);
