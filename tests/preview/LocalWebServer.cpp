@@ -1,0 +1,107 @@
+#include "LocalWebServer.h"
+
+#include <QSslServer>
+
+#include <algorithm>
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+LocalWebServer::LocalWebServer(const QSslConfiguration* https, QObject* parent)
+    : QObject(parent), m_https(https != nullptr)
+{
+    if (https) {
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(*https);
+        m_server = std::move(server);
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+    }
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalWebServer::accept);
+    m_server->listen(QHostAddress::LocalHost);
+}
+
+QUrl LocalWebServer::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(m_https ? "https" : "http")
+                    .arg(m_server->serverPort())
+                    .arg(path));
+}
+
+int LocalWebServer::totalRequests() const
+{
+    int total = 0;
+    for (const int count : m_requests)
+        total += count;
+    return total;
+}
+
+void LocalWebServer::accept()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        read(socket);
+    }
+}
+
+// Reads up to the end of the request's head; the tests send no bodies.
+void LocalWebServer::read(QTcpSocket* socket)
+{
+    QByteArray& received = m_received[socket];
+    received += socket->readAll();
+    if (!received.contains("\r\n\r\n"))
+        return;
+    const QList<QByteArray> requestLine = received.left(received.indexOf("\r\n")).split(' ');
+    m_received.remove(socket);
+    const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
+    ++m_requests[path];
+    m_mostAtOnce = std::max(m_mostAtOnce, ++m_open);
+    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+    if (m_routes.value(path).held)
+        m_held.append({socket, path});
+    else
+        respond(socket, path);
+}
+
+void LocalWebServer::release(const QString& path)
+{
+    const QList<Pending> held = std::exchange(m_held, {});
+    for (const Pending& pending : held) {
+        if (!path.isEmpty() && pending.path != path)
+            m_held.append(pending);
+        else if (pending.socket)
+            respond(pending.socket, pending.path);
+    }
+}
+
+void LocalWebServer::respond(QTcpSocket* socket, const QString& path)
+{
+    const auto route = m_routes.constFind(path);
+    const Response response = route != m_routes.constEnd() ? *route : Response::notFound();
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                      reasonPhrase(response.status) + "\r\nConnection: close\r\n";
+    head += "Content-Type: " + response.contentType + "\r\n";
+    if (!response.location.isEmpty())
+        head += "Location: " + response.location + "\r\n";
+    if (!response.unannounced)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    socket->write(head + "\r\n" + response.body);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,276 @@
+#include "../ui/MainFormTesting.h"
+#include "LocalNetworkOnly.h"
+#include "compose/AdComposer.h"
+#include "ui/MessageBox.h"
+#include "ui/preview/PreviewOpener.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace {
+
+// Where every control of the window is and what it says, page by page.
+QStringList windowLayout(TMainForm& form)
+{
+    QStringList lines;
+    const int shownPage = form.activePage();
+    for (int page = 0; page < pages(form)->count(); ++page) {
+        form.setActivePage(page);
+        QCoreApplication::processEvents();
+        lines << QStringLiteral("page %1: %2").arg(page).arg(pages(form)->tabText(page));
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            if (widget->objectName() == QLatin1String("PreviewButton"))
+                continue;
+            const QRect place(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+            QString caption;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                caption = button->text();
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                caption = label->text();
+            lines << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8")
+                         .arg(QString::fromLatin1(widget->metaObject()->className()),
+                              widget->objectName())
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(widget->isVisible() ? "shown" : "hidden", caption);
+        }
+    }
+    form.setActivePage(shownPage);
+    return lines;
+}
+
+// The controls Tab can reach, in the order of the window's focus chain.
+QStringList tabOrder(const QWidget& form)
+{
+    QStringList names;
+    const QWidget* start = &form;
+    for (QWidget* next = start->nextInFocusChain(); next != start;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            names << next->objectName();
+    }
+    return names;
+}
+
+QToolButton* previewButton(const QWidget& form)
+{
+    return control<QToolButton>(form, "PreviewButton");
+}
+
+void pressShortcut()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+bool previewShown(const PreviewOpener& opener)
+{
+    return opener.previewWindow() && opener.previewWindow()->isVisible();
+}
+
+} // namespace
+
+class TestPreviewOpener : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LocalNetworkOnly::install(); }
+
+    // The opener takes no room from the window: every control keeps its caption, place, size
+    // and visibility on every page, and Tab visits the same controls in the same order.
+    void windowStaysAsItWas()
+    {
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        // A page is laid out the first time it is shown; show each once before comparing.
+        windowLayout(form);
+        const QStringList layoutBefore = windowLayout(form);
+        const QStringList tabsBefore = tabOrder(form);
+        QVERIFY(layoutBefore.size() > 60);
+        QVERIFY(tabsBefore.contains("Heading"));
+
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        QCoreApplication::processEvents();
+        QCOMPARE(windowLayout(form), layoutBefore);
+        QCOMPARE(tabOrder(form), tabsBefore);
+        QCOMPARE(form.size(), QSize(542, 346));
+    }
+
+    // A small eye in the free corner of the tab strip: no tab stop, its shortcut in its tip.
+    void eyeInTheCornerOfTheTabStrip()
+    {
+        TMainForm form;
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        QVERIFY(showAndActivate(form));
+        QToolButton* button = previewButton(form);
+        QCOMPARE(opener.button(), button);
+        QCOMPARE(pages(form)->cornerWidget(Qt::BottomRightCorner), button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QVERIFY(button->text().isEmpty());
+        QCOMPARE(button->toolTip(), QStringLiteral("Preview (Ctrl+Shift+P)"));
+        QCOMPARE(button->accessibleName(), QStringLiteral("Preview"));
+        QVERIFY(button->icon().availableSizes().contains(QSize(16, 16)));
+        const QRect place(button->mapTo(&form, QPoint(0, 0)), button->size());
+        const QRect strip(tabStrip(form)->mapTo(&form, QPoint(0, 0)), tabStrip(form)->size());
+        QVERIFY(!place.intersects(strip));
+        QVERIFY(form.rect().contains(place));
+        QVERIFY2(place.top() >= strip.top() && place.bottom() <= strip.bottom(),
+                 qPrintable(QStringLiteral("button %1,%2 %3x%4")
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())));
+    }
+
+    // No control of the window, no standard editing key and no other shortcut uses the key.
+    void shortcutIsFree()
+    {
+        TMainForm form;
+        const QKeySequence key = PreviewOpener::shortcutKey();
+        QCOMPARE(key, QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            QVERIFY2(button->shortcut() != key, qPrintable(button->objectName()));
+        for (QAction* action : form.findChildren<QAction*>())
+            QVERIFY2(!action->shortcuts().contains(key), qPrintable(action->objectName()));
+        for (QShortcut* shortcut : form.findChildren<QShortcut*>())
+            QVERIFY(shortcut->key() != key);
+        for (int standard = QKeySequence::HelpContents; standard <= QKeySequence::Cancel;
+             ++standard)
+            QVERIFY2(!QKeySequence::keyBindings(QKeySequence::StandardKey(standard)).contains(key),
+                     qPrintable(QString::number(standard)));
+    }
+
+    // From every page, wherever the focus is, the shortcut opens the preview and types nothing.
+    void shortcutOpensFromEveryPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Start") << int(StartPage) << "PageCtrl";
+        QTest::newRow("Heading") << int(HeadingPage) << "Heading";
+        QTest::newRow("Image") << int(ImagePage) << "Picture2";
+        QTest::newRow("Description") << int(DescriptionPage) << "Description";
+        QTest::newRow("Shipping") << int(ShippingPage) << "Shipping";
+        QTest::newRow("Spelling") << int(SpellingPage) << "BitBtn22";
+        QTest::newRow("Done") << int(DonePage) << "BitBtn26";
+    }
+
+    void shortcutOpensFromEveryPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        TMainForm form;
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(page);
+        QWidget* focused = control<QWidget>(form, qPrintable(focus));
+        if (focus == QLatin1String("PageCtrl"))
+            focused = tabStrip(form);
+        focused->setFocus();
+        const AdContent before = form.adContent();
+        pressShortcut();
+        QTRY_VERIFY(previewShown(opener));
+        QCOMPARE(form.activePage(), page);
+        QCOMPARE(ComposeAd(form.adContent()), ComposeAd(before));
+        QTRY_VERIFY(!opener.previewWindow()->isBehind());
+        QCOMPARE(opener.previewWindow()->shownAd(), ComposeAd(form.adContent()));
+    }
+
+    // Nothing of the preview exists until it is opened: no window, no network access.
+    void nothingMadeBeforeOpening()
+    {
+        TMainForm form;
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        QVERIFY(showAndActivate(form));
+        opener.entriesChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(opener.previewWindow(), nullptr);
+        QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<PreviewWindow*>(window));
+
+        QTest::mouseClick(previewButton(form), Qt::LeftButton);
+        QTRY_VERIFY(previewShown(opener));
+        QVERIFY(opener.previewWindow()->pictureFetcher()->network());
+    }
+
+    // Wired as the wizard wires it, the preview follows what is typed into the window.
+    void followsTheWizard()
+    {
+        TMainForm form;
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        auto* heading = control<QLineEdit>(form, "Heading");
+        auto* description = control<QPlainTextEdit>(form, "Description");
+        connect(heading, &QLineEdit::textChanged, &opener, &PreviewOpener::entriesChanged);
+        connect(description, &QPlainTextEdit::textChanged, &opener, &PreviewOpener::entriesChanged);
+        QVERIFY(showAndActivate(form));
+        opener.openPreview();
+        QTRY_VERIFY(previewShown(opener));
+        form.setActivePage(HeadingPage);
+        heading->setFocus();
+        QTest::keyClicks(heading, "Blue vase");
+        form.setActivePage(DescriptionPage);
+        description->setFocus();
+        QTest::keyClicks(description, "Ten inches");
+        QTRY_VERIFY(!opener.previewWindow()->isBehind());
+        QCOMPARE(opener.previewWindow()->shownAd(), ComposeAd(form.adContent()));
+        QVERIFY(opener.previewWindow()->shownAd().find("Blue vase") != std::string::npos);
+    }
+
+    void closeAndOpenAgain()
+    {
+        TMainForm form;
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        QVERIFY(showAndActivate(form));
+        opener.openPreview();
+        QTRY_VERIFY(previewShown(opener));
+        PreviewWindow* first = opener.previewWindow();
+        first->close();
+        QVERIFY(!previewShown(opener));
+        control<QLineEdit>(form, "Heading")->setText("Green bowl");
+        opener.entriesChanged();
+        pressShortcut();
+        QTRY_VERIFY(previewShown(opener));
+        QCOMPARE(opener.previewWindow(), first);
+        QTRY_VERIFY(!first->isBehind());
+        QCOMPARE(first->shownAd(), ComposeAd(form.adContent()));
+    }
+
+    // Closing the wizard's window closes the preview; a close the wizard refuses does not.
+    void closesWithTheWizard()
+    {
+        TMainForm form;
+        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        QVERIFY(showAndActivate(form));
+        opener.openPreview();
+        QTRY_VERIFY(previewShown(opener));
+
+        control<QPlainTextEdit>(form, "Shipping")->setPlainText(QStringLiteral("changed"));
+        QVERIFY(form.DefaultsChanged());
+        {
+            MessageBox::ScopedHandler cancel(
+                [](const MessageBox::Request&) { return QMessageBox::Cancel; });
+            form.close();
+        }
+        QVERIFY(form.isVisible());
+        QVERIFY(previewShown(opener));
+
+        form.LoadDefaults(); // clean again, as just loaded
+        form.close();
+        QVERIFY(!form.isVisible());
+        QVERIFY(!previewShown(opener));
+    }
+};
+
+QTEST_MAIN(TestPreviewOpener)
+#include "test_preview_opener.moc"

@@ -1,0 +1,375 @@
+#include "LocalNetworkOnly.h"
+#include "LocalWebServer.h"
+#include "PreviewTesting.h"
+#include "TestPictures.h"
+#include "compose/AdComposer.h"
+#include "preview/RichTextColors.h"
+#include "ui/preview/AdDocument.h"
+#include "ui/preview/AdView.h"
+#include "ui/preview/PicturePlaceholder.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <functional>
+
+using R = LocalWebServer::Response;
+using Change = std::function<void(AdContent&)>;
+Q_DECLARE_METATYPE(Change)
+
+namespace {
+
+AdView* adView(const PreviewWindow& window)
+{
+    return window.findChild<AdView*>(QStringLiteral("AdView"));
+}
+
+AdDocument* shownDocument(const PreviewWindow& window)
+{
+    return static_cast<AdDocument*>(adView(window)->document());
+}
+
+bool caughtUp(const PreviewWindow& window, const AdContent& content)
+{
+    return !window.isBehind() && window.shownAd() == ComposeAd(content);
+}
+
+// The text Qt's engine makes of AD: what the shown document must hold.
+QString engineText(const std::string& ad)
+{
+    QTextDocument document;
+    const std::string html = withColorHashes(ad);
+    document.setHtml(QString::fromLocal8Bit(html.data(), static_cast<qsizetype>(html.size())));
+    return document.toPlainText();
+}
+
+// The colour the document draws TEXT in, or an invalid colour when TEXT is not in it.
+QColor colorOf(const QTextDocument& document, const QString& text)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().text().contains(text))
+                return fragment.fragment().charFormat().foreground().color();
+        }
+    }
+    return {};
+}
+
+QStringList findingLines(const PreviewWindow& window)
+{
+    QStringList lines;
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("Findings"));
+    for (int row = 0; row < list->count(); ++row)
+        lines << list->item(row)->text();
+    return lines;
+}
+
+} // namespace
+
+class TestPreviewWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LocalNetworkOnly::install(); }
+
+    void aWindowOfItsOwn()
+    {
+        PreviewFixture preview;
+        QCOMPARE(preview.window->windowTitle(), QStringLiteral("Preview"));
+        QVERIFY(preview.window->isWindow());
+        QVERIFY(!preview.window->isModal());
+        QVERIFY(preview.window->minimumWidth() < preview.window->maximumWidth());
+        QVERIFY(preview.window->findChild<QWidget*>(QStringLiteral("ViewInBrowser")));
+    }
+
+    // After every kind of change, the preview shows exactly the ad Finish would make of the
+    // entries, and its document is what the rich-text engine makes of that ad.
+    void followsTheEntries_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("heading") << Change([](AdContent& c) { c.Heading = "Green bowl"; });
+        QTest::newRow("heading colour") << Change([](AdContent& c) { c.HeadColor = 0x00FF00; });
+        QTest::newRow("description") << Change([](AdContent& c) {
+            c.Description = "Two lines\r\nof text\r\n\r\nand <b>bold</b> words.";
+        });
+        QTest::newRow("description colour") << Change([](AdContent& c) { c.DescColor = 0x336699; });
+        QTest::newRow("centring") << Change(
+            [](AdContent& c) { c.CenterDescription = !c.CenterDescription; });
+        QTest::newRow("shipping") << Change([](AdContent& c) { c.Shipping = "Free shipping."; });
+        QTest::newRow("shipping colour") << Change([](AdContent& c) { c.ShipColor = 0x0000AA; });
+        QTest::newRow("counter") << Change([](AdContent& c) { c.DoRubyLane = true; });
+        QTest::newRow("non-ASCII text")
+            << Change([](AdContent& c) { c.Heading = "Vase – bleu \xC3\xA9t\xC3\xA9"; });
+        QTest::newRow("everything cleared") << Change([](AdContent& c) { c = AdContent(); });
+    }
+
+    void followsTheEntries()
+    {
+        QFETCH(Change, change);
+        PreviewFixture preview;
+        preview.content = plainAd();
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+
+        preview.change(change);
+        QVERIFY(preview.window->isBehind());
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        QCOMPARE(shownDocument(*preview.window)->toPlainText(),
+                 engineText(ComposeAd(preview.content)));
+    }
+
+    // The ad's colours are bare hex digits, which the engine reads only with a '#': the preview
+    // gives it one, so the colours show.
+    void coloursShow()
+    {
+        PreviewFixture preview;
+        preview.content = plainAd();
+        preview.content.HeadColor = 0x0000FF;
+        preview.content.DescColor = 0x336699;
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        const QTextDocument& document = *shownDocument(*preview.window);
+        QCOMPARE(colorOf(document, "Blue vase"), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(colorOf(document, "Hand blown glass."), QColor(0x99, 0x66, 0x33));
+    }
+
+    // The ad is laid out on the renderer's thread and painted on the window's: the pixels are the
+    // ones the engine paints for the same ad laid out on the window's thread, at the top and in
+    // the middle of a paragraph long enough to keep its layout data.
+    void paintsAsTheEngineDoes()
+    {
+        PreviewFixture preview;
+        preview.content = plainAd();
+        std::string paragraph;
+        while (paragraph.size() < 60000)
+            paragraph += "Hand blown <b>glass</b>, <font color=#0000ff>ten</font> inches tall. ";
+        preview.content.Description = paragraph;
+        preview.window->resize(500, 400);
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        AdView* view = adView(*preview.window);
+        QVERIFY(view->verticalScrollBar()->maximum() > 1000);
+
+        QTextDocument reference;
+        reference.setDefaultFont(preview.window->font());
+        const std::string html = withColorHashes(ComposeAd(preview.content));
+        reference.setHtml(QString::fromLocal8Bit(html.data(), qsizetype(html.size())));
+        reference.setTextWidth(view->layoutWidth());
+        for (const int position : {0, view->verticalScrollBar()->maximum() / 2}) {
+            view->verticalScrollBar()->setValue(position);
+            const QImage shown = view->viewport()->grab().toImage();
+            QImage expected(shown.size(), shown.format());
+            expected.fill(view->palette().color(QPalette::Base));
+            QPainter painter(&expected);
+            painter.translate(0, -position);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette = view->palette();
+            context.clip = QRectF(0, position, shown.width(), shown.height());
+            reference.documentLayout()->draw(&painter, context);
+            painter.end();
+            QVERIFY2(shown == expected, qPrintable(QString::number(position)));
+        }
+    }
+
+    // Typing refreshes nothing until it pauses; then one refresh shows the latest entries, and
+    // until then the preview says it is behind.
+    void waitsForAPauseInTyping()
+    {
+        PreviewFixture preview(1s);
+        preview.content = plainAd();
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        QSignalSpy refreshes(preview.window.get(), &PreviewWindow::refreshed);
+        auto* status = preview.window->findChild<QLabel*>(QStringLiteral("PreviewStatus"));
+        QVERIFY(status->text().isEmpty());
+        for (const char* heading : {"B", "Bo", "Bow", "Bowl"}) {
+            preview.change([heading](AdContent& c) { c.Heading = heading; });
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(preview.window->isBehind());
+        QCOMPARE(refreshes.size(), 0);
+        QVERIFY(!status->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(caughtUp(*preview.window, preview.content), 5000);
+        QCOMPARE(refreshes.size(), 1);
+        QVERIFY(status->text().isEmpty());
+    }
+
+    // Closed, the preview does nothing: it composes and fetches nothing, and catches up when
+    // shown again.
+    void restsWhileClosed()
+    {
+        LocalWebServer server;
+        server.answer("/picture.png", R::ok("image/png", pngBytes(10, 10)));
+        int composed = 0;
+        AdContent content = plainAd();
+        content.Picture = server.url("/picture.png").toString().toStdString();
+        PreviewWindow window([&] {
+            ++composed;
+            return content;
+        });
+        window.entriesChanged();
+        window.entriesChanged();
+        QTest::qWait(300);
+        QCOMPARE(composed, 0);
+        QCOMPARE(server.totalRequests(), 0);
+
+        window.show();
+        QTRY_VERIFY(caughtUp(window, content));
+        QTRY_COMPARE(server.requestCount("/picture.png"), 1);
+        window.close();
+        const int composedWhenClosed = composed;
+        content.Heading = "Green bowl";
+        window.entriesChanged();
+        QTest::qWait(300);
+        QCOMPARE(composed, composedWhenClosed);
+        window.show();
+        QTRY_VERIFY(caughtUp(window, content));
+    }
+
+    // A refresh keeps the place the seller scrolled to, down and across.
+    void keepsTheScrollPosition()
+    {
+        PreviewFixture preview;
+        std::string description;
+        for (int line = 0; line < 400; ++line)
+            description += "Line " + std::to_string(line) + " of the description.\r\n\r\n";
+        // A picture wider than the window, as sellers' pictures often are.
+        description += "<img src=wide.jpg width=1500 height=40>";
+        preview.content = plainAd();
+        preview.content.Description = description;
+        preview.window->resize(400, 300);
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        QScrollBar* down = adView(*preview.window)->verticalScrollBar();
+        QScrollBar* across = adView(*preview.window)->horizontalScrollBar();
+        QVERIFY(down->maximum() > 1000);
+        QVERIFY(across->maximum() > 100);
+        down->setValue(down->maximum() / 2);
+        across->setValue(across->maximum() / 3);
+        const int downValue = down->value();
+        const int acrossValue = across->value();
+
+        preview.change([](AdContent& c) { c.Heading = "Green bowl"; });
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        QCOMPARE(down->value(), downValue);
+        QCOMPARE(across->value(), acrossValue);
+    }
+
+    // The ad scrolls from the keyboard too: it takes the focus, and the page keys, Home and End
+    // move through it.
+    void scrollsFromTheKeyboard()
+    {
+        PreviewFixture preview;
+        preview.content = plainAd();
+        for (int line = 0; line < 200; ++line)
+            preview.content.Description += "\r\n\r\nMore text.";
+        preview.window->resize(400, 300);
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        AdView* view = adView(*preview.window);
+        QScrollBar* down = view->verticalScrollBar();
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QCOMPARE(down->value(), down->pageStep());
+        QTest::keyClick(view, Qt::Key_End);
+        QCOMPARE(down->value(), down->maximum());
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(down->value(), down->maximum() - down->singleStep());
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(down->value(), 0);
+    }
+
+    // Pictures come from the web server; one that cannot be shown is drawn as a framed box with
+    // its address and the reason, and the listing check under the ad names the reason too.
+    void picturesAndTheirPlaceholders()
+    {
+        LocalWebServer server;
+        server.answer("/vase.png", R::ok("image/png", pngBytes(40, 30)).heldBack());
+        server.answer("/wide.png", R::ok("image/png", pngBytes(800, 10)));
+        server.answer("/page", R::ok("text/html", "<html>Sold</html>"));
+        server.answer("/slow.png", R::ok("image/png", pngBytes(5, 5)).heldBack());
+        PreviewFixture preview;
+        const QString vase = server.url("/vase.png").toString();
+        const QString missing = server.url("/missing.png").toString();
+        const QString page = server.url("/page").toString();
+        const QString slow = server.url("/slow.png").toString();
+        const QString wide = server.url("/wide.png").toString();
+        preview.content = plainAd();
+        preview.content.Picture = vase.toStdString();
+        preview.content.Picture2 = missing.toStdString();
+        preview.content.Description = "Back: <img src=" + page.toStdString() +
+                                      "> Side: <img src=\"" + slow.toStdString() +
+                                      "\"> Top: <img src=" + wide.toStdString() + ">";
+        preview.content.Shipping = "Label: <img src=C:\\label.png>";
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+
+        const AdDocument& loading = *shownDocument(*preview.window);
+        QCOMPARE(loading.picture(QUrl(vase)),
+                 picturePlaceholder(vase, "loading…", loading.defaultFont()));
+        QTRY_COMPARE(server.requestCount("/vase.png"), 1);
+        server.release("/vase.png");
+
+        const QStringList expected = {
+            "Title Picture: “" + vase + "” starts with http://",
+            "Description: “" + page + "” starts with http://",
+            "Description: “" + page + "” could not be loaded: not an image.",
+            "Description: “" + slow + "” starts with http://",
+            "Description: “" + slow + "” could not be loaded: timed out.",
+            "Description: “" + wide + "” starts with http://",
+            "Description: “" + wide + "” is 800 pixels wide",
+            "Second Picture: “" + missing + "” starts with http://",
+            "Second Picture: “" + missing + "” could not be loaded: not found (404).",
+            "Shipping And Payment Info: “C:\\label.png” is not a web address",
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(findingLines(*preview.window).size() == expected.size(),
+                                  qPrintable(findingLines(*preview.window).join('\n')), 5000);
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        const QStringList lines = findingLines(*preview.window);
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            QVERIFY2(lines[i].startsWith(expected[i]), qPrintable(lines[i]));
+
+        const AdDocument& shown = *shownDocument(*preview.window);
+        const QFont font = shown.defaultFont();
+        QCOMPARE(shown.picture(QUrl(vase)).size(), QSize(40, 30));
+        QCOMPARE(shown.picture(QUrl(wide)).size(), QSize(800, 10));
+        QCOMPARE(shown.picture(QUrl(missing)),
+                 picturePlaceholder(missing, "not found (404)", font));
+        QCOMPARE(shown.picture(QUrl(page)), picturePlaceholder(page, "not an image", font));
+        QCOMPARE(shown.picture(QUrl(slow)), picturePlaceholder(slow, "timed out", font));
+        QCOMPARE(shown.picture(QUrl("C:\\label.png")),
+                 picturePlaceholder("C:\\label.png", "not a web address", font));
+        QVERIFY(shown.picture(QUrl(vase)) != shown.picture(QUrl(missing)));
+    }
+
+    // A clean ad lists nothing under it.
+    void nothingListedWhenAllIsWell()
+    {
+        PreviewFixture preview;
+        preview.content = plainAd();
+        preview.content.Heading = "<b>Blue vase";
+        preview.window->show();
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        auto* list = preview.window->findChild<QListWidget*>(QStringLiteral("Findings"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(findingLines(*preview.window),
+                 QStringList{"Heading: <b> is opened and not closed: the rest of the ad changes "
+                             "its look."});
+
+        preview.change([](AdContent& c) { c.Heading = "<b>Blue</b> vase"; });
+        QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+        QVERIFY(preview.window->findings().empty());
+        QVERIFY(!list->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPreviewWindow)
+#include "test_preview_window.moc"

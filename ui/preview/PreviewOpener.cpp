@@ -1,0 +1,104 @@
+#include "ui/preview/PreviewOpener.h"
+
+#include "ui/ErrorGuard.h"
+#include "ui/Pictures.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int GapBesideWizard = 8;
+
+QToolButton* createButton(QTabWidget* pages)
+{
+    auto* button = new QToolButton(pages);
+    button->setObjectName(QStringLiteral("PreviewButton"));
+    button->setIcon(pictureIcon(QStringLiteral("eye")));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(QStringLiteral("Preview (%1)")
+                           .arg(PreviewOpener::shortcutKey().toString(QKeySequence::NativeText)));
+    button->setAccessibleName(QStringLiteral("Preview"));
+    return button;
+}
+
+} // namespace
+
+PreviewOpener::PreviewOpener(QTabWidget* pages, AdContentSource source, PreviewOptions options)
+    : QObject(pages), m_wizard(pages->window()), m_source(std::move(source)),
+      m_options(std::move(options)), m_button(createButton(pages)),
+      m_shortcut(new QShortcut(shortcutKey(), m_wizard))
+{
+    pages->setCornerWidget(m_button, Qt::BottomRightCorner);
+    m_button->show();
+    m_shortcut->setContext(Qt::WindowShortcut);
+    connect(m_button, &QToolButton::clicked, this,
+            [this] { runGuarded(m_wizard, [this] { openPreview(); }); });
+    connect(m_shortcut, &QShortcut::activated, this,
+            [this] { runGuarded(m_wizard, [this] { openPreview(); }); });
+    m_wizard->installEventFilter(this);
+}
+
+PreviewOpener::~PreviewOpener() = default;
+
+QKeySequence PreviewOpener::shortcutKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+}
+
+void PreviewOpener::entriesChanged()
+{
+    if (m_window)
+        m_window->entriesChanged();
+}
+
+void PreviewOpener::openPreview()
+{
+    const bool firstTime = !m_window;
+    if (firstTime)
+        m_window = std::make_unique<PreviewWindow>(m_source, m_options);
+    if (firstTime || !m_window->isVisible()) {
+        // The seller goes on typing in the wizard while the preview follows.
+        m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+        if (firstTime)
+            placeBesideWizard();
+        m_window->show();
+    }
+    m_window->raise();
+}
+
+// To the right of the wizard where the screen has room, else to its left, else where it fits.
+void PreviewOpener::placeBesideWizard()
+{
+    QScreen* screen = m_wizard->screen() ? m_wizard->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect wizard = m_wizard->frameGeometry();
+    QRect place(QPoint(), m_window->size().boundedTo(room.size()));
+    place.moveTop(std::max(room.top(), wizard.top()));
+    if (wizard.right() + GapBesideWizard + place.width() <= room.right())
+        place.moveLeft(wizard.right() + GapBesideWizard);
+    else if (wizard.left() - GapBesideWizard - place.width() >= room.left())
+        place.moveRight(wizard.left() - GapBesideWizard);
+    else
+        place.moveRight(room.right());
+    if (place.bottom() > room.bottom())
+        place.moveBottom(room.bottom());
+    m_window->resize(place.size());
+    m_window->move(place.topLeft());
+}
+
+// The wizard's window hidden for good (closed, not minimized) takes the preview with it.
+bool PreviewOpener::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_wizard && event->type() == QEvent::Hide && !event->spontaneous() && m_window &&
+        !m_wizard->isVisible())
+        m_window->close();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "compose/AdContent.h"
+#include "preview/ListingCheck.h"
+#include "ui/preview/PictureFetcher.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AdRenderer;
+class AdView;
+class BrowserExport;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct RenderedAd;
+
+// The entries of the ad at this moment, as Finish reads them.
+using AdContentSource = std::function<AdContent()>;
+
+// Where the preview's own places and limits are; tests give their own.
+struct PreviewOptions
+{
+    // Where "View in Browser" writes its file; empty: the user's runtime folder.
+    QString browserFolder;
+    PictureLimits pictureLimits;
+    // How long typing must pause before the preview catches up. A large ad, whose entries take
+    // long to read, waits for a longer pause (see typingPause()).
+    std::chrono::milliseconds typingPause{200};
+};
+
+// What one refresh cost the window's own thread: reading and composing the entries before the
+// renderer's thread takes over, and showing what it made.
+struct RefreshCost
+{
+    std::chrono::nanoseconds start{0};
+    std::chrono::nanoseconds show{0};
+};
+
+// The preview: the ad exactly as Finish would put it on the clipboard (ComposeAd of the current
+// entries), drawn by Qt's rich-text engine with its pictures fetched from the web, and under it
+// the listing check's findings. It follows the entries after a pause in typing, keeps its scroll
+// position, and does the expensive part of a refresh on a thread of its own, saying so while it
+// is behind. It works only while shown: nothing is composed or fetched while it is closed.
+//
+// A top-level window of its own; give it no parent, so that it can stay beside the wizard.
+class PreviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewWindow(AdContentSource source, PreviewOptions options = {},
+                           QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    // An entry, colour or option changed: refresh once typing pauses.
+    void entriesChanged();
+
+    // The ad the preview shows now, byte for byte, and what the check found in it.
+    const std::string& shownAd() const { return m_shownAd; }
+    const std::vector<ListingFinding>& findings() const { return m_findings; }
+
+    // True while what is shown is older than the entries (or no ad is shown yet).
+    bool isBehind() const;
+
+    // How long typing must pause before a refresh starts: the options' pause, or four times what
+    // starting the last refresh held the window, whichever is longer. Reading a 10 MB
+    // description out of its edit holds the window for a good part of a second, so such an ad
+    // waits until the seller has clearly stopped typing.
+    std::chrono::milliseconds typingPause() const;
+
+    const RefreshCost& lastRefreshCost() const { return m_lastCost; }
+
+    PictureFetcher* pictureFetcher() const { return m_fetcher; }
+
+signals:
+    // A newly rendered ad is shown.
+    void refreshed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls();
+    void connectParts();
+    void startRefresh();
+    void refreshSoon(std::chrono::milliseconds delay);
+    void showRendered(std::shared_ptr<RenderedAd> rendered);
+    void showFindings();
+    void updateStatus();
+    void viewInBrowser();
+
+    AdContentSource m_source;
+    PreviewOptions m_options;
+    PictureFetcher* m_fetcher;
+    AdRenderer* m_renderer;
+    BrowserExport* m_browserExport;
+    AdView* m_view = nullptr;
+    QListWidget* m_findingsList = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_viewInBrowser = nullptr;
+    QTimer m_refreshTimer;
+    // The entries changed after the ad at work (or shown) was composed.
+    bool m_changed = true;
+    bool m_shownBefore = false;
+    RefreshCost m_lastCost;
+    std::string m_shownAd;
+    std::vector<ListingFinding> m_findings;
+};
