@@ -79,6 +79,7 @@ TMainForm::TMainForm(MainFormContext context, QWidget* parent)
     connectCommands();
     connectSessionEnd();
     setUpHistory();
+    setUpPreview();
     runGuarded(this, [this] { FormCreate(this); });
 }
 

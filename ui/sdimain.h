@@ -10,6 +10,7 @@
 #include <memory>
 
 class AdHistory;
+class PreviewOpener;
 class QAbstractButton;
 class RecentAdsWindow;
 class TAboutBox;
@@ -82,6 +83,9 @@ public:
     void RecentAdsClick(QObject* sender);
     RecentAdsWindow* recentAdsWindow() const { return m_recentAds; }
 
+    // The preview of the ad: the eye in the tab strip's corner and Ctrl+Shift+P open it.
+    PreviewOpener* previewOpener() const { return m_preview; }
+
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
@@ -115,6 +119,7 @@ private:
     void answerSessionEnd(QSessionManager& manager);
     void endWithoutAsking();
     void setUpHistory();
+    void setUpPreview();
     AdHistory& history();
     void recordFinishedAd(const AdContent& content, const std::string& ad);
     void openRecordedAd(const AdContent& entries);
@@ -138,4 +143,5 @@ private:
     bool m_sessionEndAgreed = false;
     std::unique_ptr<AdHistory> m_history;
     RecentAdsWindow* m_recentAds = nullptr;
+    PreviewOpener* m_preview = nullptr;
 };

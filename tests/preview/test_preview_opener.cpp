@@ -1,6 +1,7 @@
 #include "../ui/MainFormTesting.h"
 #include "LocalNetworkOnly.h"
 #include "compose/AdComposer.h"
+#include "ui/ColorDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/preview/PreviewOpener.h"
 
@@ -94,15 +95,18 @@ private slots:
         QVERIFY(showAndActivate(form));
         // A page is laid out the first time it is shown; show each once before comparing.
         windowLayout(form);
-        const QStringList layoutBefore = windowLayout(form);
-        const QStringList tabsBefore = tabOrder(form);
-        QVERIFY(layoutBefore.size() > 60);
-        QVERIFY(tabsBefore.contains("Heading"));
+        const QStringList layoutWithEye = windowLayout(form);
+        const QStringList tabsWithEye = tabOrder(form);
+        QVERIFY(layoutWithEye.size() > 60);
+        QVERIFY(tabsWithEye.contains("Heading"));
 
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        // The same window without the eye.
+        QToolButton* eye = form.previewOpener()->button();
+        pages(form)->setCornerWidget(nullptr, Qt::BottomRightCorner);
+        delete eye;
         QCoreApplication::processEvents();
-        QCOMPARE(windowLayout(form), layoutBefore);
-        QCOMPARE(tabOrder(form), tabsBefore);
+        QCOMPARE(windowLayout(form), layoutWithEye);
+        QCOMPARE(tabOrder(form), tabsWithEye);
         QCOMPARE(form.size(), QSize(542, 346));
     }
 
@@ -110,7 +114,7 @@ private slots:
     void eyeInTheCornerOfTheTabStrip()
     {
         TMainForm form;
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         QToolButton* button = previewButton(form);
         QCOMPARE(opener.button(), button);
@@ -143,8 +147,11 @@ private slots:
             QVERIFY2(button->shortcut() != key, qPrintable(button->objectName()));
         for (QAction* action : form.findChildren<QAction*>())
             QVERIFY2(!action->shortcuts().contains(key), qPrintable(action->objectName()));
+        // One shortcut of the window has the key: the opener's own.
+        int withTheKey = 0;
         for (QShortcut* shortcut : form.findChildren<QShortcut*>())
-            QVERIFY(shortcut->key() != key);
+            withTheKey += shortcut->key() == key ? 1 : 0;
+        QCOMPARE(withTheKey, 1);
         for (int standard = QKeySequence::HelpContents; standard <= QKeySequence::Cancel;
              ++standard)
             QVERIFY2(!QKeySequence::keyBindings(QKeySequence::StandardKey(standard)).contains(key),
@@ -170,7 +177,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, focus);
         TMainForm form;
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         form.setActivePage(page);
         QWidget* focused = control<QWidget>(form, qPrintable(focus));
@@ -190,7 +197,7 @@ private slots:
     void nothingMadeBeforeOpening()
     {
         TMainForm form;
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.entriesChanged();
         QCoreApplication::processEvents();
@@ -204,33 +211,50 @@ private slots:
         QVERIFY(opener.previewWindow()->pictureFetcher()->network());
     }
 
-    // Wired as the wizard wires it, the preview follows what is typed into the window.
+    // The preview follows every change the window makes to the ad, with no help from the test:
+    // typing into each entry, a colour, the centring and the counter.
+    void followsTheWizard_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"Heading", "Picture", "Picture2", "Description", "Shipping",
+                                   "colour", "CenterDescription", "DoRubyLane"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
     void followsTheWizard()
     {
+        QFETCH(QString, change);
         TMainForm form;
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
-        auto* heading = control<QLineEdit>(form, "Heading");
-        auto* description = control<QPlainTextEdit>(form, "Description");
-        connect(heading, &QLineEdit::textChanged, &opener, &PreviewOpener::entriesChanged);
-        connect(description, &QPlainTextEdit::textChanged, &opener, &PreviewOpener::entriesChanged);
+        PreviewOpener& opener = *form.previewOpener();
+        // Texts for the colour and the centring to show on.
+        control<QLineEdit>(form, "Heading")->setText(QStringLiteral("Vase"));
+        control<QPlainTextEdit>(form, "Description")->setPlainText(QStringLiteral("Tall"));
         QVERIFY(showAndActivate(form));
         opener.openPreview();
         QTRY_VERIFY(previewShown(opener));
-        form.setActivePage(HeadingPage);
-        heading->setFocus();
-        QTest::keyClicks(heading, "Blue vase");
-        form.setActivePage(DescriptionPage);
-        description->setFocus();
-        QTest::keyClicks(description, "Ten inches");
         QTRY_VERIFY(!opener.previewWindow()->isBehind());
-        QCOMPARE(opener.previewWindow()->shownAd(), ComposeAd(form.adContent()));
-        QVERIFY(opener.previewWindow()->shownAd().find("Blue vase") != std::string::npos);
+        const std::string before = opener.previewWindow()->shownAd();
+
+        if (change == u"colour") {
+            const ColorChoice::ScopedHandler red([](ColorValue) { return ColorValue(0x0000FF); });
+            form.setActivePage(HeadingPage);
+            QTest::mouseClick(control<QToolButton>(form, "SpeedButton1"), Qt::LeftButton);
+        } else if (auto* box = form.findChild<QCheckBox*>(change)) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else {
+            QWidget* entry = control<QWidget>(form, change.toLatin1().constData());
+            entry->setFocus();
+            QTest::keyClicks(entry, "Blue vase");
+        }
+        const std::string expected = ComposeAd(form.adContent());
+        QVERIFY(expected != before);
+        QTRY_COMPARE(opener.previewWindow()->shownAd(), expected);
     }
 
     void closeAndOpenAgain()
     {
         TMainForm form;
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.openPreview();
         QTRY_VERIFY(previewShown(opener));
@@ -250,7 +274,7 @@ private slots:
     void closesWithTheWizard()
     {
         TMainForm form;
-        PreviewOpener opener(pages(form), [&form] { return form.adContent(); });
+        PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.openPreview();
         QTRY_VERIFY(previewShown(opener));
