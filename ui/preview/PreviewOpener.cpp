@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int NarrowestBesideWizard = 360;
 constexpr int GapBesideWizard = 8;
 
 QToolButton* createButton(QTabWidget* pages)
@@ -82,9 +83,16 @@ void PreviewOpener::placeBesideWizard()
     const QRect wizard = m_wizard->frameGeometry();
     QRect place(QPoint(), m_window->size().boundedTo(room.size()));
     place.moveTop(std::max(room.top(), wizard.top()));
-    if (wizard.right() + GapBesideWizard + place.width() <= room.right())
+    const int roomRight = room.right() - wizard.right() - GapBesideWizard;
+    const int roomLeft = wizard.left() - GapBesideWizard - room.left();
+    // Where it does not fit whole beside the wizard, a narrower preview beside it still beats
+    // one that covers the entries being typed.
+    if (place.width() > std::max(roomRight, roomLeft) &&
+        std::max(roomRight, roomLeft) >= NarrowestBesideWizard)
+        place.setWidth(std::max(roomRight, roomLeft));
+    if (place.width() <= roomRight)
         place.moveLeft(wizard.right() + GapBesideWizard);
-    else if (wizard.left() - GapBesideWizard - place.width() >= room.left())
+    else if (place.width() <= roomLeft)
         place.moveRight(wizard.left() - GapBesideWizard);
     else
         place.moveRight(room.right());
