@@ -89,7 +89,7 @@ void PreviewWindow::connectParts()
     connect(&m_refreshTimer, &QTimer::timeout, this,
             [this] { runGuarded(this, [this] { startRefresh(); }); });
     connect(m_renderer, &AdRenderer::rendered, this, [this](std::shared_ptr<RenderedAd> ad) {
-        runGuarded(this, [this, &ad] { showRendered(std::move(ad)); });
+        runGuarded(this, [this, &ad] { renderingDone(std::move(ad)); });
     });
     connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
         m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
@@ -127,19 +127,21 @@ std::chrono::milliseconds PreviewWindow::typingPause() const
 {
     constexpr std::chrono::milliseconds MostPause = 3s;
     const auto holding =
-        std::chrono::duration_cast<std::chrono::milliseconds>(4 * m_lastCost.start);
+        std::chrono::duration_cast<std::chrono::milliseconds>(4 * m_startCostEstimate);
     return std::clamp(holding, m_options.typingPause, std::max(MostPause, m_options.typingPause));
 }
 
 bool PreviewWindow::isBehind() const
 {
-    return m_changed || m_renderer->isBusy() || m_refreshTimer.isActive();
+    return m_changed || m_renderer->isBusy() || m_refreshTimer.isActive() || m_heldBack;
 }
 
 void PreviewWindow::startRefresh()
 {
     if (!isVisible())
         return;
+    if (m_heldBack)
+        showRendered(std::exchange(m_heldBack, nullptr));
     QElapsedTimer cost;
     cost.start();
     RenderRequest request;
@@ -152,7 +154,23 @@ void PreviewWindow::startRefresh()
     m_changed = false;
     m_renderer->render(std::move(request));
     m_lastCost.start = std::chrono::nanoseconds(cost.nsecsElapsed());
+    // Reading the same text costs more or less from one time to the next (memory, other work on
+    // the computer): the estimate follows a rise at once and a fall slowly.
+    m_startCostEstimate = std::max(m_lastCost.start, m_startCostEstimate * 9 / 10);
     updateStatus();
+}
+
+// Showing a large ad holds the window too (its first paint reads all of a long paragraph), so
+// while the seller is typing it waits for the same pause as reading the entries.
+void PreviewWindow::renderingDone(std::shared_ptr<RenderedAd> ad)
+{
+    const bool largeAd = typingPause() > m_options.typingPause;
+    if (largeAd && m_changed && m_refreshTimer.isActive()) {
+        m_heldBack = std::move(ad);
+        updateStatus();
+        return;
+    }
+    showRendered(std::move(ad));
 }
 
 void PreviewWindow::showRendered(std::shared_ptr<RenderedAd> rendered)

@@ -71,9 +71,9 @@ public:
     bool isBehind() const;
 
     // How long typing must pause before a refresh starts: the options' pause, or four times what
-    // starting the last refresh held the window, whichever is longer. Reading a 10 MB
-    // description out of its edit holds the window for a good part of a second, so such an ad
-    // waits until the seller has clearly stopped typing.
+    // starting a refresh holds the window (as recent refreshes went), whichever is longer, at
+    // most 3 s. Reading a 10 MB description out of its edit holds the window for a good part of
+    // a second, so such an ad waits until the seller has clearly stopped typing.
     std::chrono::milliseconds typingPause() const;
 
     const RefreshCost& lastRefreshCost() const { return m_lastCost; }
@@ -93,6 +93,7 @@ private:
     void connectParts();
     void startRefresh();
     void refreshSoon(std::chrono::milliseconds delay);
+    void renderingDone(std::shared_ptr<RenderedAd> ad);
     void showRendered(std::shared_ptr<RenderedAd> rendered);
     void showFindings();
     void updateStatus();
@@ -112,6 +113,9 @@ private:
     bool m_changed = true;
     bool m_shownBefore = false;
     RefreshCost m_lastCost;
+    std::chrono::nanoseconds m_startCostEstimate{0};
+    // A large ad rendered while the seller was typing, shown at the next pause.
+    std::shared_ptr<RenderedAd> m_heldBack;
     std::string m_shownAd;
     std::vector<ListingFinding> m_findings;
 };
