@@ -4,16 +4,18 @@
 # for the copy start_plakaro started last.
 
 work="$(mktemp -d)"
+# What a failure shows: the program's output, or whatever started it and shares its output.
+output_log="$work/plakaro.log"
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
-    [ -s "$work/plakaro.log" ] && { echo "--- the program's output:" >&2; tail -n 80 "$work/plakaro.log" >&2; }
+    [ -s "$output_log" ] && { echo "--- the program's output:" >&2; tail -n 80 "$output_log" >&2; }
     exit 1
 }
 
@@ -23,7 +25,7 @@ chmod 700 "$work/runtime"
 cp "$binary" "$work/app/plakaro"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
 
 # A display of our own; Xvfb writes its number to the pipe once it accepts clients.
 mkfifo "$work/displayfd"

@@ -11,36 +11,10 @@
 set -euo pipefail
 binary="$1"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/xsm.log" ] && { echo "--- xsm's and the program's output:" >&2; tail -n 40 "$work/xsm.log" >&2; }
-    exit 1
-}
-
-mkdir -p "$work/app" "$work/config" "$work/data" "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-cp "$binary" "$work/app/plakaro"
+source "$(dirname "$0")/plakaro_on_xvfb.sh"
+output_log="$work/xsm.log"
 printf 'Buyer pays shipping.' > "$work/app/shipping.cfg"
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/runtime"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
 
-mkfifo "$work/displayfd"
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u 3 display_number || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
-
-keys() { xdotool key --delay 30 "$@"; }
 window_of() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
 plakaro_pid() { pgrep -u "$(id -u)" -f -x "$work/app/plakaro" || true; }
 # A box of the program's, if one is shown now.
