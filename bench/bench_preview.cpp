@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen bench_preview [SECONDS_OF_TYPING [DESCRIPTION_KB...]]
 #include "compose/AdComposer.h"
+#include "ui/ErrorGuard.h"
 #include "ui/preview/PreviewWindow.h"
 #include "ui/preview/RenderJob.h"
 
@@ -123,15 +124,17 @@ TypingFigures typingFigures(const AdContent& base, int seconds, bool withPreview
     qint64 burstEnded = -1;
     if (withPreview) {
         // Read as the wizard reads its entries: the description out of its edit.
-        preview = std::make_unique<PreviewWindow>([&] {
-            AdContent content;
-            content.Heading = base.Heading;
-            content.HeadColor = base.HeadColor;
-            content.Description = edit.toPlainText().toLocal8Bit().toStdString();
-            content.Shipping = base.Shipping;
-            content.DoRubyLane = base.DoRubyLane;
-            return content;
-        });
+        preview = std::make_unique<PreviewWindow>(
+            [&] {
+                AdContent content;
+                content.Heading = base.Heading;
+                content.HeadColor = base.HeadColor;
+                content.Description = edit.toPlainText().toLocal8Bit().toStdString();
+                content.Shipping = base.Shipping;
+                content.DoRubyLane = base.DoRubyLane;
+                return content;
+            },
+            runGuarded);
         QObject::connect(&edit, &QPlainTextEdit::textChanged, preview.get(),
                          &PreviewWindow::entriesChanged);
         preview->show();

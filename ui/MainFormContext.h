@@ -1,6 +1,8 @@
 #pragma once
 
 #include "spell/SpellComponent.h"
+#include "ui/preview/PreviewModule.h"
+#include "ui/preview/PreviewOptions.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -25,6 +27,9 @@ struct MainFormContext
     QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The ad history's database file; empty: the one in the program's data folder.
     QString historyPath = {};
+    // Where the preview's module is, and the preview's own places and limits.
+    QString previewModuleFolder = standardPreviewModuleFolder();
+    PreviewOptions previewOptions = {};
     // The spelling component; none given: the one backed by the system's dictionary (TVSSpell).
     SpellComponentFactory createSpellComponent = {};
 };

@@ -7,7 +7,9 @@
 
 void TMainForm::setUpPreview()
 {
-    m_preview = new PreviewOpener(ui->PageCtrl, [this] { return adContent(); });
+    m_preview = new PreviewOpener(
+        ui->PageCtrl, [this] { return adContent(); }, m_context.previewModuleFolder,
+        m_context.previewOptions);
     const auto changed = [this] { m_preview->entriesChanged(); };
     for (QLineEdit* entry : {ui->Heading, ui->Picture, ui->Picture2})
         connect(entry, &QLineEdit::textChanged, m_preview, changed);

@@ -1,7 +1,7 @@
 # Sourced by the end-to-end tests: a work folder removed at exit, a display of its own (Xvfb),
-# the program copied alone into "$work/app" with private XDG folders, and the keys and waits the
-# tests drive it with. Expects "$binary" to be set; sets $work, and $window and $plakaro_pid
-# for the copy start_plakaro started last.
+# the program (and its module) copied into "$work/app" with private XDG folders, and the keys and
+# waits the tests drive it with. Expects "$binary" to be set; sets $work, and $window and
+# $plakaro_pid for the copy start_plakaro started last.
 
 work="$(mktemp -d)"
 # What a failure shows: the program's output, or whatever started it and shares its output.
@@ -19,10 +19,16 @@ fail() {
     exit 1
 }
 
-# The installed layout: the program alone in its folder.
+# The installed layout: the program alone in its folder, and the preview's module
+# ($PLAKARO_PREVIEW_MODULE) at the same place relative to it as in the build.
 mkdir -p "$work/app" "$work/config" "$work/data" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$binary" "$work/app/plakaro"
+if [ -n "${PLAKARO_PREVIEW_MODULE:-}" ]; then
+    module_dir="$work/app/$(realpath --relative-to="$(dirname "$binary")" "$(dirname "$PLAKARO_PREVIEW_MODULE")")"
+    mkdir -p "$module_dir"
+    cp "$PLAKARO_PREVIEW_MODULE" "$module_dir/"
+fi
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER

@@ -167,6 +167,11 @@ case "$clipboard" in
 *'> Buyer pays shipping. Payment by bank transfer.</font>'*) ;;
 *) check_failed "the second run's ad has not the saved shipping text: $clipboard" ;;
 esac
+# The preview comes from the package's module, loaded on first use.
+xdotool windowfocus --sync "$window"
+keys ctrl+shift+p
+timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name '^Preview$' >/dev/null ||
+    check_failed "Ctrl+Shift+P showed no Preview window"
 xdotool windowfocus --sync "$window"
 "$close_window" "$window"
 # The text came back unchanged, so closing asks nothing.

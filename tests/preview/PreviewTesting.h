@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/AdContent.h"
+#include "ui/ErrorGuard.h"
 #include "ui/preview/PreviewWindow.h"
 
 #include <QTemporaryDir>
@@ -20,7 +21,7 @@ struct PreviewFixture
         options.browserFolder = folder.path();
         options.pictureLimits.timeout = 400ms;
         options.typingPause = typingPause;
-        window = std::make_unique<PreviewWindow>([this] { return content; }, options);
+        window = std::make_unique<PreviewWindow>([this] { return content; }, runGuarded, options);
     }
 
     // Changes the entries as the wizard would, and says so.

@@ -3,6 +3,7 @@
 // held the ad's bytes while the program ran and was gone once its event loop ended.
 #include "OpenedUrls.h"
 #include "compose/AdComposer.h"
+#include "ui/ErrorGuard.h"
 #include "ui/preview/PreviewWindow.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ int main(int argc, char* argv[])
     content.Description = "Ten inches tall.\r\n\r\nNo chips.";
     PreviewOptions options;
     options.browserFolder = QString::fromLocal8Bit(argv[1]);
-    auto window = std::make_unique<PreviewWindow>([&] { return content; }, options);
+    auto window = std::make_unique<PreviewWindow>([&] { return content; }, runGuarded, options);
     window->show();
 
     bool heldTheAd = false;

@@ -8,14 +8,34 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
+
+// The window as the program makes it, with the preview's module from the build.
+MainFormContext withPreviewModule()
+{
+    MainFormContext context;
+    context.previewModuleFolder = QStringLiteral(PREVIEW_MODULE_FOLDER);
+    return context;
+}
+
+// Whether the preview's module is mapped into this process.
+bool previewModuleLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("/preview.so");
+}
 
 // Where every control of the window is and what it says, page by page.
 QStringList windowLayout(TMainForm& form)
@@ -75,7 +95,7 @@ void pressShortcut()
 
 bool previewShown(const PreviewOpener& opener)
 {
-    return opener.previewWindow() && opener.previewWindow()->isVisible();
+    return opener.preview() && opener.preview()->widget()->isVisible();
 }
 
 } // namespace
@@ -87,11 +107,32 @@ class TestPreviewOpener : public QObject
 private slots:
     void initTestCase() { LocalNetworkOnly::install(); }
 
+    // Nothing of the preview exists until it is opened: no module, no window, no network
+    // access. First of the tests, because a module once loaded stays for the rest of the run.
+    void nothingMadeBeforeOpening()
+    {
+        TMainForm form(withPreviewModule());
+        PreviewOpener& opener = *form.previewOpener();
+        QVERIFY(showAndActivate(form));
+        opener.entriesChanged();
+        QCoreApplication::processEvents();
+        QCOMPARE(opener.preview(), nullptr);
+        QVERIFY(!previewModuleLoaded());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(window->objectName() != QLatin1String("PreviewWindow"));
+
+        QTest::mouseClick(previewButton(form), Qt::LeftButton);
+        QTRY_VERIFY(previewShown(opener));
+        QVERIFY(previewModuleLoaded());
+        QCOMPARE(opener.preview()->widget()->objectName(), QStringLiteral("PreviewWindow"));
+        QVERIFY(opener.preview()->widget()->findChild<QNetworkAccessManager*>());
+    }
+
     // The opener takes no room from the window: every control keeps its caption, place, size
     // and visibility on every page, and Tab visits the same controls in the same order.
     void windowStaysAsItWas()
     {
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         QVERIFY(showAndActivate(form));
         // A page is laid out the first time it is shown; show each once before comparing.
         windowLayout(form);
@@ -113,7 +154,7 @@ private slots:
     // A small eye in the free corner of the tab strip: no tab stop, its shortcut in its tip.
     void eyeInTheCornerOfTheTabStrip()
     {
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         QToolButton* button = previewButton(form);
@@ -140,7 +181,7 @@ private slots:
     // No control of the window, no standard editing key and no other shortcut uses the key.
     void shortcutIsFree()
     {
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         const QKeySequence key = PreviewOpener::shortcutKey();
         QCOMPARE(key, QKeySequence(QStringLiteral("Ctrl+Shift+P")));
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
@@ -176,7 +217,7 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QString, focus);
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         form.setActivePage(page);
@@ -189,26 +230,8 @@ private slots:
         QTRY_VERIFY(previewShown(opener));
         QCOMPARE(form.activePage(), page);
         QCOMPARE(ComposeAd(form.adContent()), ComposeAd(before));
-        QTRY_VERIFY(!opener.previewWindow()->isBehind());
-        QCOMPARE(opener.previewWindow()->shownAd(), ComposeAd(form.adContent()));
-    }
-
-    // Nothing of the preview exists until it is opened: no window, no network access.
-    void nothingMadeBeforeOpening()
-    {
-        TMainForm form;
-        PreviewOpener& opener = *form.previewOpener();
-        QVERIFY(showAndActivate(form));
-        opener.entriesChanged();
-        QCoreApplication::processEvents();
-        QCOMPARE(opener.previewWindow(), nullptr);
-        QVERIFY(form.findChildren<QNetworkAccessManager*>().isEmpty());
-        for (QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY(!qobject_cast<PreviewWindow*>(window));
-
-        QTest::mouseClick(previewButton(form), Qt::LeftButton);
-        QTRY_VERIFY(previewShown(opener));
-        QVERIFY(opener.previewWindow()->pictureFetcher()->network());
+        QTRY_VERIFY(!opener.preview()->isBehind());
+        QCOMPARE(opener.preview()->shownAd(), ComposeAd(form.adContent()));
     }
 
     // The preview follows every change the window makes to the ad, with no help from the test:
@@ -224,7 +247,7 @@ private slots:
     void followsTheWizard()
     {
         QFETCH(QString, change);
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         PreviewOpener& opener = *form.previewOpener();
         // Texts for the colour and the centring to show on.
         control<QLineEdit>(form, "Heading")->setText(QStringLiteral("Vase"));
@@ -232,8 +255,8 @@ private slots:
         QVERIFY(showAndActivate(form));
         opener.openPreview();
         QTRY_VERIFY(previewShown(opener));
-        QTRY_VERIFY(!opener.previewWindow()->isBehind());
-        const std::string before = opener.previewWindow()->shownAd();
+        QTRY_VERIFY(!opener.preview()->isBehind());
+        const std::string before = opener.preview()->shownAd();
 
         if (change == u"colour") {
             const ColorChoice::ScopedHandler red([](ColorValue) { return ColorValue(0x0000FF); });
@@ -248,24 +271,24 @@ private slots:
         }
         const std::string expected = ComposeAd(form.adContent());
         QVERIFY(expected != before);
-        QTRY_COMPARE(opener.previewWindow()->shownAd(), expected);
+        QTRY_COMPARE(opener.preview()->shownAd(), expected);
     }
 
     void closeAndOpenAgain()
     {
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.openPreview();
         QTRY_VERIFY(previewShown(opener));
-        PreviewWindow* first = opener.previewWindow();
-        first->close();
+        PreviewSurface* first = opener.preview();
+        first->widget()->close();
         QVERIFY(!previewShown(opener));
         control<QLineEdit>(form, "Heading")->setText("Green bowl");
         opener.entriesChanged();
         pressShortcut();
         QTRY_VERIFY(previewShown(opener));
-        QCOMPARE(opener.previewWindow(), first);
+        QCOMPARE(opener.preview(), first);
         QTRY_VERIFY(!first->isBehind());
         QCOMPARE(first->shownAd(), ComposeAd(form.adContent()));
     }
@@ -273,7 +296,7 @@ private slots:
     // Closing the wizard's window closes the preview; a close the wizard refuses does not.
     void closesWithTheWizard()
     {
-        TMainForm form;
+        TMainForm form(withPreviewModule());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.openPreview();
@@ -293,6 +316,61 @@ private slots:
         form.close();
         QVERIFY(!form.isVisible());
         QVERIFY(!previewShown(opener));
+    }
+
+    // Without its module the preview says why it cannot open, and the wizard goes on.
+    void moduleMissing()
+    {
+        QTemporaryDir empty;
+        MainFormContext context;
+        context.previewModuleFolder = empty.path();
+        TMainForm form(context);
+        PreviewOpener& opener = *form.previewOpener();
+        QVERIFY(showAndActivate(form));
+        QList<MessageBox::Request> boxes;
+        {
+            MessageBox::ScopedHandler answer([&boxes](const MessageBox::Request& request) {
+                boxes << request;
+                return QMessageBox::Ok;
+            });
+            pressShortcut();
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("The preview could not be opened from ") +
+                                          empty.path() + QStringLiteral("/preview.so: ")),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(opener.preview(), nullptr);
+        QVERIFY(form.isVisible());
+    }
+
+    // An error in the module's window reaches the program's own error box, which tests answer:
+    // here "View in Browser" with a folder that cannot take the file.
+    void errorInThePreviewShownByTheProgram()
+    {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath(QStringLiteral("a-file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MainFormContext context = withPreviewModule();
+        context.previewOptions.browserFolder = blocker.fileName() + QStringLiteral("/below");
+        TMainForm form(context);
+        PreviewOpener& opener = *form.previewOpener();
+        QVERIFY(showAndActivate(form));
+        opener.openPreview();
+        QTRY_VERIFY(previewShown(opener));
+        QList<MessageBox::Request> boxes;
+        MessageBox::ScopedHandler answer([&boxes](const MessageBox::Request& request) {
+            boxes << request;
+            return QMessageBox::Ok;
+        });
+        auto* viewInBrowser =
+            opener.preview()->widget()->findChild<QPushButton*>(QStringLiteral("ViewInBrowser"));
+        QVERIFY(viewInBrowser);
+        QTest::mouseClick(viewInBrowser, Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("The preview could not be written to ")),
+                 qPrintable(boxes[0].text));
     }
 };
 

@@ -210,10 +210,12 @@ private slots:
         int composed = 0;
         AdContent content = plainAd();
         content.Picture = server.url("/picture.png").toString().toStdString();
-        PreviewWindow window([&] {
-            ++composed;
-            return content;
-        });
+        PreviewWindow window(
+            [&] {
+                ++composed;
+                return content;
+            },
+            runGuarded);
         window.entriesChanged();
         window.entriesChanged();
         QTest::qWait(300);

@@ -130,7 +130,7 @@ private slots:
         file.close();
         PreviewOptions options;
         options.browserFolder = blocker + "/below";
-        PreviewWindow window([] { return plainAd(); }, options);
+        PreviewWindow window([] { return plainAd(); }, runGuarded, options);
         window.show();
         QList<MessageBox::Request> boxes;
         MessageBox::ScopedHandler answer([&boxes](const MessageBox::Request& request) {

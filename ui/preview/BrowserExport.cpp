@@ -1,6 +1,6 @@
 #include "ui/preview/BrowserExport.h"
 
-#include "ui/ErrorGuard.h"
+#include "common/AppError.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

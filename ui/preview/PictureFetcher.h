@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/preview/FetchedPicture.h"
+#include "ui/preview/PreviewOptions.h"
 
 #include <QHash>
 #include <QNetworkRequest>
@@ -13,15 +14,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-
-// How the preview fetches its pictures.
-struct PictureLimits
-{
-    // Without a byte for this long, a transfer is given up.
-    std::chrono::milliseconds timeout{10'000};
-    qint64 maxBytes = 20 * 1024 * 1024;
-    int maxParallel = 4;
-};
 
 // Fetches the ad's pictures for the preview, the only part of the program that uses the network.
 // Only http and https addresses are fetched, a few at a time, each with a timeout and a size

@@ -2,6 +2,7 @@
 
 #include "ui/ErrorGuard.h"
 #include "ui/Pictures.h"
+#include "ui/preview/PreviewModule.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -30,10 +31,11 @@ QToolButton* createButton(QTabWidget* pages)
 
 } // namespace
 
-PreviewOpener::PreviewOpener(QTabWidget* pages, AdContentSource source, PreviewOptions options)
+PreviewOpener::PreviewOpener(QTabWidget* pages, AdContentSource source, QString moduleFolder,
+                             PreviewOptions options)
     : QObject(pages), m_wizard(pages->window()), m_source(std::move(source)),
-      m_options(std::move(options)), m_button(createButton(pages)),
-      m_shortcut(new QShortcut(shortcutKey(), m_wizard))
+      m_moduleFolder(std::move(moduleFolder)), m_options(std::move(options)),
+      m_button(createButton(pages)), m_shortcut(new QShortcut(shortcutKey(), m_wizard))
 {
     pages->setCornerWidget(m_button, Qt::BottomRightCorner);
     m_button->show();
@@ -54,34 +56,36 @@ QKeySequence PreviewOpener::shortcutKey()
 
 void PreviewOpener::entriesChanged()
 {
-    if (m_window)
-        m_window->entriesChanged();
+    if (m_preview)
+        m_preview->entriesChanged();
 }
 
 void PreviewOpener::openPreview()
 {
-    const bool firstTime = !m_window;
+    const bool firstTime = !m_preview;
     if (firstTime)
-        m_window = std::make_unique<PreviewWindow>(m_source, m_options);
-    if (firstTime || !m_window->isVisible()) {
+        m_preview =
+            loadPreviewPlugin(m_moduleFolder).createPreview(m_source, runGuarded, m_options);
+    QWidget* window = m_preview->widget();
+    if (firstTime || !window->isVisible()) {
         // The seller goes on typing in the wizard while the preview follows.
-        m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
         if (firstTime)
-            placeBesideWizard();
-        m_window->show();
+            placeBesideWizard(window);
+        window->show();
     }
-    m_window->raise();
+    window->raise();
 }
 
 // To the right of the wizard where the screen has room, else to its left, else where it fits.
-void PreviewOpener::placeBesideWizard()
+void PreviewOpener::placeBesideWizard(QWidget* window)
 {
     QScreen* screen = m_wizard->screen() ? m_wizard->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
     const QRect wizard = m_wizard->frameGeometry();
-    QRect place(QPoint(), m_window->size().boundedTo(room.size()));
+    QRect place(QPoint(), window->size().boundedTo(room.size()));
     place.moveTop(std::max(room.top(), wizard.top()));
     const int roomRight = room.right() - wizard.right() - GapBesideWizard;
     const int roomLeft = wizard.left() - GapBesideWizard - room.left();
@@ -98,15 +102,15 @@ void PreviewOpener::placeBesideWizard()
         place.moveRight(room.right());
     if (place.bottom() > room.bottom())
         place.moveBottom(room.bottom());
-    m_window->resize(place.size());
-    m_window->move(place.topLeft());
+    window->resize(place.size());
+    window->move(place.topLeft());
 }
 
 // The wizard's window hidden for good (closed, not minimized) takes the preview with it.
 bool PreviewOpener::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_wizard && event->type() == QEvent::Hide && !event->spontaneous() && m_window &&
-        !m_wizard->isVisible())
-        m_window->close();
+    if (watched == m_wizard && event->type() == QEvent::Hide && !event->spontaneous() &&
+        m_preview && !m_wizard->isVisible())
+        m_preview->widget()->close();
     return QObject::eventFilter(watched, event);
 }

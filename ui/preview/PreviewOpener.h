@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/preview/PreviewWindow.h"
+#include "ui/preview/PreviewPlugin.h"
 
 #include <QKeySequence>
 #include <QObject>
@@ -13,11 +13,13 @@ class QToolButton;
 
 // Opens the preview from every page of the wizard: a small eye button in the free corner of the
 // tab strip (no tab stop, so no caption, place, size or tab order of the window changes) and a
-// shortcut that no control of the window uses. The preview window, its network access and its
-// thread are made only when it is first opened; closing the wizard's window closes it.
+// shortcut that no control of the window uses. The preview's module (PreviewModule.h) is loaded,
+// and its window, network access and thread made, only when it is first opened; closing the
+// wizard's window closes it.
 //
 // In the wizard:
-//     m_preview = new PreviewOpener(ui->PageCtrl, [this] { return adContent(); });
+//     m_preview = new PreviewOpener(ui->PageCtrl, [this] { return adContent(); },
+//                                   standardPreviewModuleFolder());
 //     ... and m_preview->entriesChanged() whenever an entry, a colour or an option changes.
 class PreviewOpener : public QObject
 {
@@ -25,8 +27,10 @@ class PreviewOpener : public QObject
 
 public:
     // Puts the opener on PAGES (tabs at the bottom: the button goes to the bottom right corner)
-    // and the shortcut on PAGES' window. SOURCE gives the entries when the preview needs them.
-    PreviewOpener(QTabWidget* pages, AdContentSource source, PreviewOptions options = {});
+    // and the shortcut on PAGES' window. SOURCE gives the entries when the preview needs them;
+    // the preview's module is in MODULE_FOLDER.
+    PreviewOpener(QTabWidget* pages, AdContentSource source, QString moduleFolder,
+                  PreviewOptions options = {});
     ~PreviewOpener() override;
 
     // Ctrl+Shift+P.
@@ -35,23 +39,25 @@ public:
     // An entry, colour or option changed. Costs nothing while the preview is closed.
     void entriesChanged();
 
-    // Shows the preview beside the wizard (made on first use), or raises it.
+    // Shows the preview beside the wizard (made on first use), or raises it. Throws AppError
+    // when the preview's module cannot be loaded.
     void openPreview();
 
     // Null until the preview is first opened.
-    PreviewWindow* previewWindow() const { return m_window.get(); }
+    PreviewSurface* preview() const { return m_preview.get(); }
     QToolButton* button() const { return m_button; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeBesideWizard();
+    void placeBesideWizard(QWidget* window);
 
     QWidget* m_wizard;
     AdContentSource m_source;
+    QString m_moduleFolder;
     PreviewOptions m_options;
     QToolButton* m_button;
     QShortcut* m_shortcut;
-    std::unique_ptr<PreviewWindow> m_window;
+    std::unique_ptr<PreviewSurface> m_preview;
 };

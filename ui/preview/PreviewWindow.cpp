@@ -1,7 +1,6 @@
 #include "ui/preview/PreviewWindow.h"
 
 #include "compose/AdComposer.h"
-#include "ui/ErrorGuard.h"
 #include "ui/preview/AdRenderer.h"
 #include "ui/preview/AdView.h"
 #include "ui/preview/BrowserExport.h"
@@ -34,9 +33,10 @@ QString browserFolder(const PreviewOptions& options)
 
 } // namespace
 
-PreviewWindow::PreviewWindow(AdContentSource source, PreviewOptions options, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_source(std::move(source)), m_options(std::move(options)),
-      m_fetcher(new PictureFetcher(m_options.pictureLimits, this)),
+PreviewWindow::PreviewWindow(AdContentSource source, CommandGuard guard, PreviewOptions options,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), m_source(std::move(source)), m_guard(std::move(guard)),
+      m_options(std::move(options)), m_fetcher(new PictureFetcher(m_options.pictureLimits, this)),
       m_renderer(new AdRenderer(this)),
       m_browserExport(new BrowserExport(browserFolder(m_options), this))
 {
@@ -87,9 +87,9 @@ void PreviewWindow::connectParts()
 {
     m_refreshTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this,
-            [this] { runGuarded(this, [this] { startRefresh(); }); });
+            [this] { m_guard(this, [this] { startRefresh(); }); });
     connect(m_renderer, &AdRenderer::rendered, this, [this](std::shared_ptr<RenderedAd> ad) {
-        runGuarded(this, [this, &ad] { renderingDone(std::move(ad)); });
+        m_guard(this, [this, &ad] { renderingDone(std::move(ad)); });
     });
     connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
         m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
@@ -98,7 +98,7 @@ void PreviewWindow::connectParts()
             [this] { refreshSoon(PictureGathering); });
     connect(m_view, &AdView::layoutWidthChanged, this, [this] { refreshSoon(ResizeSettling); });
     connect(m_viewInBrowser, &QPushButton::clicked, this,
-            [this] { runGuarded(this, [this] { viewInBrowser(); }); });
+            [this] { m_guard(this, [this] { viewInBrowser(); }); });
     auto* closing = new QShortcut(QKeySequence::Close, this);
     connect(closing, &QShortcut::activated, this, &QWidget::close);
 }

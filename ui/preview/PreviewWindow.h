@@ -3,6 +3,7 @@
 #include "compose/AdContent.h"
 #include "preview/ListingCheck.h"
 #include "ui/preview/PictureFetcher.h"
+#include "ui/preview/PreviewPlugin.h"
 
 #include <QString>
 #include <QTimer>
@@ -22,20 +23,6 @@ class QListWidget;
 class QPushButton;
 struct RenderedAd;
 
-// The entries of the ad at this moment, as Finish reads them.
-using AdContentSource = std::function<AdContent()>;
-
-// Where the preview's own places and limits are; tests give their own.
-struct PreviewOptions
-{
-    // Where "View in Browser" writes its file; empty: the user's runtime folder.
-    QString browserFolder;
-    PictureLimits pictureLimits;
-    // How long typing must pause before the preview catches up. A large ad, whose entries take
-    // long to read, waits for a longer pause (see typingPause()).
-    std::chrono::milliseconds typingPause{200};
-};
-
 // What one refresh cost the window's own thread: reading and composing the entries before the
 // renderer's thread takes over, and showing what it made.
 struct RefreshCost
@@ -50,25 +37,24 @@ struct RefreshCost
 // position, and does the expensive part of a refresh on a thread of its own, saying so while it
 // is behind. It works only while shown: nothing is composed or fetched while it is closed.
 //
-// A top-level window of its own; give it no parent, so that it can stay beside the wizard.
-class PreviewWindow : public QWidget
+// A top-level window of its own; give it no parent, so that it can stay beside the wizard. GUARD
+// runs its commands (the program's runGuarded).
+class PreviewWindow : public QWidget, public PreviewSurface
 {
     Q_OBJECT
 
 public:
-    explicit PreviewWindow(AdContentSource source, PreviewOptions options = {},
-                           QWidget* parent = nullptr);
+    PreviewWindow(AdContentSource source, CommandGuard guard, PreviewOptions options = {},
+                  QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
-    // An entry, colour or option changed: refresh once typing pauses.
-    void entriesChanged();
+    QWidget* widget() override { return this; }
+    void entriesChanged() override;
+    const std::string& shownAd() const override { return m_shownAd; }
+    bool isBehind() const override;
 
-    // The ad the preview shows now, byte for byte, and what the check found in it.
-    const std::string& shownAd() const { return m_shownAd; }
+    // What the check found in the shown ad.
     const std::vector<ListingFinding>& findings() const { return m_findings; }
-
-    // True while what is shown is older than the entries (or no ad is shown yet).
-    bool isBehind() const;
 
     // How long typing must pause before a refresh starts: the options' pause, or four times what
     // starting a refresh holds the window (as recent refreshes went), whichever is longer, at
@@ -100,6 +86,7 @@ private:
     void viewInBrowser();
 
     AdContentSource m_source;
+    CommandGuard m_guard;
     PreviewOptions m_options;
     PictureFetcher* m_fetcher;
     AdRenderer* m_renderer;
