@@ -1,7 +1,7 @@
 #pragma once
 
 #include "spell/SpellComponent.h"
-#include "ui/preview/PreviewModule.h"
+#include "ui/ModuleLoader.h"
 #include "ui/preview/PreviewOptions.h"
 
 #include <QCoreApplication>
@@ -27,8 +27,9 @@ struct MainFormContext
     QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The ad history's database file; empty: the one in the program's data folder.
     QString historyPath = {};
-    // Where the preview's module is, and the preview's own places and limits.
-    QString previewModuleFolder = standardPreviewModuleFolder();
+    // Where the program's modules are: the preview and the ad history.
+    QString moduleFolder = standardModuleFolder();
+    // The preview's own places and limits.
     PreviewOptions previewOptions = {};
     // The spelling component; none given: the one backed by the system's dictionary (TVSSpell).
     SpellComponentFactory createSpellComponent = {};

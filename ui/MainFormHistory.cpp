@@ -2,8 +2,11 @@
 // recorded ad back to the wizard.
 #include "ui/sdimain.h"
 
-#include "history/AdHistory.h"
+#include "history/HistoryPath.h"
+#include "history/HistoryPlugin.h"
+#include "history/UnavailableHistory.h"
 #include "ui/ErrorGuard.h"
+#include "ui/ModuleLoader.h"
 #include "ui/history/RecentAdsWindow.h"
 #include "ui_sdimain.h"
 
@@ -27,13 +30,20 @@ void TMainForm::setUpHistory()
             [this] { runGuarded(this, [this] { RecentAdsClick(this); }); });
 }
 
-// Opened on first use, so a run that never finishes an ad never touches the database.
-AdHistory& TMainForm::history()
+// Loaded on first use, so a run that never finishes an ad never loads Qt SQL nor touches the
+// database. Without its module the history keeps nothing and says why in the Recent Ads window.
+AdStore& TMainForm::history()
 {
     if (!m_history) {
         const QString path =
-            m_context.historyPath.isEmpty() ? AdHistory::standardPath() : m_context.historyPath;
-        m_history = std::make_unique<AdHistory>(path);
+            m_context.historyPath.isEmpty() ? standardHistoryPath() : m_context.historyPath;
+        try {
+            m_history = loadModule<HistoryPlugin>(m_context.moduleFolder, "history.so",
+                                                  QStringLiteral("The ad history"))
+                            .openHistory(path);
+        } catch (const AppError& error) {
+            m_history = std::make_unique<UnavailableHistory>(path, error.message());
+        }
     }
     return *m_history;
 }
@@ -42,7 +52,7 @@ AdHistory& TMainForm::history()
 // never costs the seller the ad: the Recent Ads window says what went wrong.
 void TMainForm::recordFinishedAd(const AdContent& content, const std::string& ad)
 {
-    history().record(content, ad);
+    history().record(content, ad, QDateTime::currentDateTimeUtc());
     if (m_recentAds && m_recentAds->isVisible())
         m_recentAds->refresh();
 }

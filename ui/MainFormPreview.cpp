@@ -8,7 +8,7 @@
 void TMainForm::setUpPreview()
 {
     m_preview = new PreviewOpener(
-        ui->PageCtrl, [this] { return adContent(); }, m_context.previewModuleFolder,
+        ui->PageCtrl, [this] { return adContent(); }, m_context.moduleFolder,
         m_context.previewOptions);
     const auto changed = [this] { m_preview->entriesChanged(); };
     for (QLineEdit* entry : {ui->Heading, ui->Picture, ui->Picture2})

@@ -1,6 +1,6 @@
 #include "ui/sdimain.h"
 
-#include "history/AdHistory.h"
+#include "history/AdStore.h"
 #include "spell/SpellPass.h"
 #include "spell/VSSpell.h"
 #include "ui/About.h"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class AdHistory;
+class AdStore;
 class PreviewOpener;
 class QAbstractButton;
 class RecentAdsWindow;
@@ -120,7 +120,7 @@ private:
     void endWithoutAsking();
     void setUpHistory();
     void setUpPreview();
-    AdHistory& history();
+    AdStore& history();
     void recordFinishedAd(const AdContent& content, const std::string& ad);
     void openRecordedAd(const AdContent& entries);
 
@@ -141,7 +141,7 @@ private:
     // The session is ending and its question was answered (or could not be asked): closing
     // asks nothing more, until a default changes again.
     bool m_sessionEndAgreed = false;
-    std::unique_ptr<AdHistory> m_history;
+    std::unique_ptr<AdStore> m_history;
     RecentAdsWindow* m_recentAds = nullptr;
     PreviewOpener* m_preview = nullptr;
 };

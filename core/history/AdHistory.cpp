@@ -14,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -28,10 +27,14 @@ namespace {
 // Long enough to wait out another copy's recording, which holds the lock for milliseconds.
 constexpr int busyTimeoutMs = 5000;
 
+// Qt SQL's connection names are shared by the whole process, which may hold more than one copy of
+// this code (the history module beside a test's own), so the name also says whose counter it is.
 QString uniqueConnectionName()
 {
     static std::atomic<int> stores{0};
-    return QStringLiteral("plakaro-history-%1").arg(++stores);
+    return QStringLiteral("plakaro-history-%1-%2")
+        .arg(reinterpret_cast<quintptr>(&stores), 0, 16)
+        .arg(++stores);
 }
 
 QDateTime fromStoredTime(qint64 msecs)
@@ -122,12 +125,6 @@ AdHistory::AdHistory(QString filePath)
 AdHistory::~AdHistory()
 {
     closeConnection();
-}
-
-QString AdHistory::standardPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("history.sqlite"));
 }
 
 QString AdHistory::shownPath() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/AdRecord.h"
+#include "history/AdStore.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,48 +19,49 @@
 //
 // No call throws: a failure leaves the history as it was, makes the call return false (or
 // nothing), and is described by lastError(), which names the file. Use a store from one thread.
-class AdHistory
+//
+// The program reaches it through AdStore, from the history module (HistoryPlugin.h), so that Qt SQL
+// is loaded only once an ad is finished or the Recent Ads window opens.
+class AdHistory : public AdStore
 {
 public:
     explicit AdHistory(QString filePath);
-    ~AdHistory();
+    ~AdHistory() override;
     AdHistory(const AdHistory&) = delete;
     AdHistory& operator=(const AdHistory&) = delete;
 
-    // "<the user's data folder for the program>/history.sqlite"
-    static QString standardPath();
-    const QString& filePath() const { return m_filePath; }
+    const QString& filePath() const override { return m_filePath; }
 
     // Records a finished ad: its entries and the HTML exactly as it went to the clipboard. When a
     // record with the same ten entries exists, only its time becomes `finishedAt` (and it comes
     // first in recent() again). False when it could not be recorded; lastError() says why.
     bool record(const AdContent& content, const std::string& html,
-                const QDateTime& finishedAt = QDateTime::currentDateTimeUtc());
+                const QDateTime& finishedAt = QDateTime::currentDateTimeUtc()) override;
 
     // The ads in the order they were last finished, the latest first; `limit` of them from
     // `offset` on (limit < 0: all).
-    std::vector<AdSummary> recent(int limit, int offset = 0);
+    std::vector<AdSummary> recent(int limit, int offset = 0) override;
 
     // As recent(), only the ads whose heading, description or shipping text hold every word of
     // `text`, each also as the start of a longer word; case and accents do not matter. A text
     // without words gives recent().
-    std::vector<AdSummary> search(const QString& text, int limit, int offset = 0);
+    std::vector<AdSummary> search(const QString& text, int limit, int offset = 0) override;
 
     // The whole record; nothing when there is none with that id (lastError() empty) or the file
     // cannot be read (lastError() says why).
-    std::optional<AdRecord> load(qint64 id);
+    std::optional<AdRecord> load(qint64 id) override;
 
     // Removes the record; true also when it was already gone.
-    bool remove(qint64 id);
+    bool remove(qint64 id) override;
 
     // What went wrong, one line each, with the file's path: the last failed recording or deletion
     // (until one works again), why the file cannot be opened (until it opens), and the last
     // failed reading (until one works again). Empty when all is well.
-    QString lastError() const;
+    QString lastError() const override;
 
     // "The file was moved aside to ...", once: the text after a damaged file was replaced, and
     // empty on every later call.
-    QString takeNotice();
+    QString takeNotice() override;
 
 private:
     enum class Access { Read, Write };

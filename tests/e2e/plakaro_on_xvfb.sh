@@ -19,15 +19,15 @@ fail() {
     exit 1
 }
 
-# The installed layout: the program alone in its folder, and the preview's module
-# ($PLAKARO_PREVIEW_MODULE) at the same place relative to it as in the build.
+# The installed layout: the program alone in its folder, and its modules (the folder
+# $PLAKARO_MODULES) at the same place relative to it as in the build.
 mkdir -p "$work/app" "$work/config" "$work/data" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$binary" "$work/app/plakaro"
-if [ -n "${PLAKARO_PREVIEW_MODULE:-}" ]; then
-    module_dir="$work/app/$(realpath --relative-to="$(dirname "$binary")" "$(dirname "$PLAKARO_PREVIEW_MODULE")")"
+if [ -n "${PLAKARO_MODULES:-}" ]; then
+    module_dir="$work/app/$(realpath --relative-to="$(dirname "$binary")" "$PLAKARO_MODULES")"
     mkdir -p "$module_dir"
-    cp "$PLAKARO_PREVIEW_MODULE" "$module_dir/"
+    cp "$PLAKARO_MODULES"/*.so "$module_dir/"
 fi
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into an empty prefix and checks the files a desktop menu relies on: the
 # program, its .desktop entry (valid, and naming the installed program and icon) and the icon in
-# the hicolor theme; and the preview's module where the program looks for it.
+# the hicolor theme; and the modules where the program looks for them.
 #
 #   check_install.sh CMAKE BUILD-DIR PREFIX MODULE-DIR-FROM-THE-PROGRAM
 set -euo pipefail
@@ -21,8 +21,9 @@ small="$prefix/share/icons/hicolor/32x32/apps/plakaro.png"
 large="$prefix/share/icons/hicolor/64x64/apps/plakaro.png"
 
 [ -x "$prefix/bin/plakaro" ] || fail "bin/plakaro missing or not executable"
-module="$prefix/bin/$module_dir/preview.so"
-[ -f "$module" ] || fail "no preview module at bin/$module_dir/preview.so"
+for module in preview.so history.so; do
+    [ -f "$prefix/bin/$module_dir/$module" ] || fail "no module at bin/$module_dir/$module"
+done
 for file in "$entry" "$scalable" "$small" "$large"; do
     [ -s "$file" ] || fail "${file#"$prefix"/} missing or empty"
 done

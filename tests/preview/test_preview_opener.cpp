@@ -20,14 +20,6 @@
 
 namespace {
 
-// The window as the program makes it, with the preview's module from the build.
-MainFormContext withPreviewModule()
-{
-    MainFormContext context;
-    context.previewModuleFolder = QStringLiteral(PREVIEW_MODULE_FOLDER);
-    return context;
-}
-
 // Whether the preview's module is mapped into this process.
 bool previewModuleLoaded()
 {
@@ -111,7 +103,7 @@ private slots:
     // access. First of the tests, because a module once loaded stays for the rest of the run.
     void nothingMadeBeforeOpening()
     {
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.entriesChanged();
@@ -132,7 +124,7 @@ private slots:
     // and visibility on every page, and Tab visits the same controls in the same order.
     void windowStaysAsItWas()
     {
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         QVERIFY(showAndActivate(form));
         // A page is laid out the first time it is shown; show each once before comparing.
         windowLayout(form);
@@ -154,7 +146,7 @@ private slots:
     // A small eye in the free corner of the tab strip: no tab stop, its shortcut in its tip.
     void eyeInTheCornerOfTheTabStrip()
     {
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         QToolButton* button = previewButton(form);
@@ -181,7 +173,7 @@ private slots:
     // No control of the window, no standard editing key and no other shortcut uses the key.
     void shortcutIsFree()
     {
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         const QKeySequence key = PreviewOpener::shortcutKey();
         QCOMPARE(key, QKeySequence(QStringLiteral("Ctrl+Shift+P")));
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
@@ -217,7 +209,7 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(QString, focus);
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         form.setActivePage(page);
@@ -247,7 +239,7 @@ private slots:
     void followsTheWizard()
     {
         QFETCH(QString, change);
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         PreviewOpener& opener = *form.previewOpener();
         // Texts for the colour and the centring to show on.
         control<QLineEdit>(form, "Heading")->setText(QStringLiteral("Vase"));
@@ -276,7 +268,7 @@ private slots:
 
     void closeAndOpenAgain()
     {
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.openPreview();
@@ -296,7 +288,7 @@ private slots:
     // Closing the wizard's window closes the preview; a close the wizard refuses does not.
     void closesWithTheWizard()
     {
-        TMainForm form(withPreviewModule());
+        TMainForm form(withModules());
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
         opener.openPreview();
@@ -323,7 +315,7 @@ private slots:
     {
         QTemporaryDir empty;
         MainFormContext context;
-        context.previewModuleFolder = empty.path();
+        context.moduleFolder = empty.path();
         TMainForm form(context);
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
@@ -352,7 +344,7 @@ private slots:
         QFile blocker(folder.filePath(QStringLiteral("a-file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        MainFormContext context = withPreviewModule();
+        MainFormContext context = withModules();
         context.previewOptions.browserFolder = blocker.fileName() + QStringLiteral("/below");
         TMainForm form(context);
         PreviewOpener& opener = *form.previewOpener();

@@ -7,6 +7,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+// The window's context with the program's modules (the preview, the ad history) from the build.
+inline MainFormContext withModules(MainFormContext context = {})
+{
+    context.moduleFolder = QStringLiteral(TEST_MODULE_FOLDER);
+    return context;
+}
+
 // Small helpers the window's tests share: widgets are found by their object names.
 template <typename T> T* control(const QWidget& window, const char* name)
 {

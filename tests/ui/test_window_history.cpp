@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -31,7 +33,7 @@ struct Messages
 struct Fixture
 {
     QTemporaryDir dir;
-    MainFormContext context;
+    MainFormContext context = withModules();
     Fixture()
     {
         context.shippingDirectory = dir.path();
@@ -95,6 +97,38 @@ private slots:
         finish(form);
         QCOMPARE(messages.texts, QStringList{AdReadyMessage});
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
+    }
+
+    // Without its module the history keeps nothing, the ad still goes out, and Recent Ads says
+    // why.
+    void withoutItsModule()
+    {
+        Fixture fixture;
+        QTemporaryDir empty;
+        fixture.context.moduleFolder = empty.path();
+        Messages messages;
+        TMainForm form(fixture.context);
+        QVERIFY(showAndActivate(form));
+        typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown."));
+        finish(form);
+        QCOMPARE(messages.texts, QStringList{AdReadyMessage});
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
+        QVERIFY(!QFile::exists(fixture.context.historyPath));
+
+        QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(form.recentAdsWindow());
+        QTRY_VERIFY(form.recentAdsWindow()->isVisible());
+        auto* status = form.recentAdsWindow()->findChild<QLabel*>(QStringLiteral("statusLine"));
+        QVERIFY(status);
+        const QString expected = QStringLiteral("The ad history could not be opened from %1: ")
+                                     .arg(empty.filePath(QStringLiteral("history.so")));
+        QVERIFY2(status->isVisible() && status->text().startsWith(expected),
+                 qPrintable(status->text()));
+        QCOMPARE(form.recentAdsWindow()
+                     ->findChild<QListView*>(QStringLiteral("adList"))
+                     ->model()
+                     ->rowCount(),
+                 0);
     }
 
     // The new button takes its room from About alone, which keeps its place, caption and picture.

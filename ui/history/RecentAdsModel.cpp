@@ -1,6 +1,6 @@
 #include "ui/history/RecentAdsModel.h"
 
-#include "history/AdHistory.h"
+#include "history/AdStore.h"
 #include "ui/history/AdListText.h"
 
 #include <algorithm>
@@ -13,7 +13,7 @@ constexpr int pageSize = 100;
 
 } // namespace
 
-RecentAdsModel::RecentAdsModel(AdHistory& history, QObject* parent)
+RecentAdsModel::RecentAdsModel(AdStore& history, QObject* parent)
     : QAbstractListModel(parent), m_history(history)
 {
 }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class AdHistory;
+class AdStore;
 
 // The ads the Recent Ads window lists: newest first, only those that match the search text. The
 // rows are read from the history a page at a time as the list scrolls down, so a long history
@@ -16,7 +16,7 @@ class RecentAdsModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    explicit RecentAdsModel(AdHistory& history, QObject* parent = nullptr);
+    explicit RecentAdsModel(AdStore& history, QObject* parent = nullptr);
 
     // Lists the ads that match `text` (all of them for a text without words), from the first.
     void setFilter(const QString& text);
@@ -40,7 +40,7 @@ private:
     // The rows from `offset` on, one page of them, and whether more follow.
     std::vector<AdSummary> readPage(int offset, bool& more) const;
 
-    AdHistory& m_history;
+    AdStore& m_history;
     QString m_filter;
     std::vector<AdSummary> m_rows;
     bool m_more = false;

@@ -1,6 +1,6 @@
 #include "ui/history/RecentAdsWindow.h"
 
-#include "history/AdHistory.h"
+#include "history/AdStore.h"
 #include "ui/ErrorGuard.h"
 #include "ui/MessageBox.h"
 #include "ui/history/RecentAdsModel.h"
@@ -64,7 +64,7 @@ bool isEnter(int key)
 
 } // namespace
 
-RecentAdsWindow::RecentAdsWindow(AdHistory& history, QWidget* parent)
+RecentAdsWindow::RecentAdsWindow(AdStore& history, QWidget* parent)
     : QWidget(parent, Qt::Window), m_history(history)
 {
     setObjectName(QStringLiteral("RecentAdsWindow"));

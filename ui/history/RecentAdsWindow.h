@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class AdHistory;
+class AdStore;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -30,7 +30,7 @@ class RecentAdsWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit RecentAdsWindow(AdHistory& history, QWidget* parent = nullptr);
+    explicit RecentAdsWindow(AdStore& history, QWidget* parent = nullptr);
 
     // Reads the list afresh (the search text stays) and shows the window in front, with the focus
     // in the search field.
@@ -66,7 +66,7 @@ private:
     bool searchFieldKey(QKeyEvent* event);
     bool listKey(QKeyEvent* event);
 
-    AdHistory& m_history;
+    AdStore& m_history;
     RecentAdsModel* m_model = nullptr;
     QLabel* m_status = nullptr;
     QLineEdit* m_search = nullptr;

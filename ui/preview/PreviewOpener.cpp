@@ -1,8 +1,8 @@
 #include "ui/preview/PreviewOpener.h"
 
 #include "ui/ErrorGuard.h"
+#include "ui/ModuleLoader.h"
 #include "ui/Pictures.h"
-#include "ui/preview/PreviewModule.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -65,7 +65,8 @@ void PreviewOpener::openPreview()
     const bool firstTime = !m_preview;
     if (firstTime)
         m_preview =
-            loadPreviewPlugin(m_moduleFolder).createPreview(m_source, runGuarded, m_options);
+            loadModule<PreviewPlugin>(m_moduleFolder, "preview.so", QStringLiteral("The preview"))
+                .createPreview(m_source, runGuarded, m_options);
     QWidget* window = m_preview->widget();
     if (firstTime || !window->isVisible()) {
         // The seller goes on typing in the wizard while the preview follows.

@@ -13,13 +13,13 @@ class QToolButton;
 
 // Opens the preview from every page of the wizard: a small eye button in the free corner of the
 // tab strip (no tab stop, so no caption, place, size or tab order of the window changes) and a
-// shortcut that no control of the window uses. The preview's module (PreviewModule.h) is loaded,
+// shortcut that no control of the window uses. The preview's module (ui/ModuleLoader.h) is loaded,
 // and its window, network access and thread made, only when it is first opened; closing the
 // wizard's window closes it.
 //
 // In the wizard:
 //     m_preview = new PreviewOpener(ui->PageCtrl, [this] { return adContent(); },
-//                                   standardPreviewModuleFolder());
+//                                   standardModuleFolder());
 //     ... and m_preview->entriesChanged() whenever an entry, a colour or an option changes.
 class PreviewOpener : public QObject
 {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// "<the user's data folder for the program>/history.sqlite"
+QString standardHistoryPath();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Parts of the program that only some runs need are modules of their own, loaded the first time
+// they are needed: the preview (its window, its pictures and Qt Network) and the ad history (its
+// SQLite database and Qt SQL). A run that never needs them never maps them, so start-up stays as
+// quick and as small as without them.
+//
+// The modules lie at the same place relative to the program in the build tree and when installed:
+// "<program's folder>/../lib/plakaro" with the usual install folders.
+QString standardModuleFolder();
+
+// The entry object of module FILE_NAME in FOLDER, as the interface named IID (a Qt plugin
+// interface id); loaded once and kept for the rest of the run. Throws AppError ("WHAT could not
+// be opened from <file>: <why>") when the file cannot be loaded or is not that module.
+void* loadModule(const QString& folder, const char* fileName, const QString& what, const char* iid);
+
+// loadModule for the interface Interface (declared with Q_DECLARE_INTERFACE).
+template <typename Interface>
+Interface& loadModule(const QString& folder, const char* fileName, const QString& what)
+{
+    return *static_cast<Interface*>(
+        loadModule(folder, fileName, what, qobject_interface_iid<Interface*>()));
+}
