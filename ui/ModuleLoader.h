@@ -9,7 +9,7 @@
 // quick and as small as without them.
 //
 // The modules lie at the same place relative to the program in the build tree and when installed:
-// "<program's folder>/../lib/plakaro" with the usual install folders.
+// "<program's folder>/../lib/plakaro/modules" with the usual install folders.
 QString standardModuleFolder();
 
 // The entry object of module FILE_NAME in FOLDER, as the interface named IID (a Qt plugin
