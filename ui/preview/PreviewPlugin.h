@@ -8,7 +8,7 @@
 #include <string>
 
 // What the wizard knows of the preview, which lives in a module of its own (see
-// PreviewModule.h). Only these interfaces cross between the program and the module; both are
+// ui/ModuleLoader.h). Only these interfaces cross between the program and the module; both are
 // built from the same sources, and the interface id changes whenever these declarations do.
 
 // An open preview.
