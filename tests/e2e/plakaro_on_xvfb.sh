@@ -1,5 +1,5 @@
 # Sourced by the end-to-end tests: a work folder removed at exit, a display of its own (Xvfb),
-# the program (and its module) copied into "$work/app" with private XDG folders, and the keys and
+# the program (and its modules) copied into "$work/app" with private XDG folders, and the keys and
 # waits the tests drive it with. Expects "$binary" to be set; sets $work, and $window and
 # $plakaro_pid for the copy start_plakaro started last.
 
