@@ -11,12 +11,6 @@
 
 namespace {
 
-ColorChoice::Handler& installedHandler()
-{
-    static ColorChoice::Handler handler;
-    return handler;
-}
-
 // Where QSettings keeps user-scope files of this format now: "<path>/<organization>/<app>.conf".
 QString userSettingsPath(QSettings::Format format)
 {
@@ -96,7 +90,7 @@ QColorDialog* createColorDialog(QWidget* parent)
 
 std::optional<ColorValue> chooseColor(QColorDialog& dialog, ColorValue current)
 {
-    if (const ColorChoice::Handler& handler = installedHandler())
+    if (const ColorChoice::Handler& handler = DialogSeam<ColorChoice::Handler>::handler())
         return handler(current);
     const CustomColors before = customColors();
     dialog.setCurrentColor(toQColor(current));
@@ -118,17 +112,3 @@ void paintSwatch(QFrame* swatch, ColorValue value)
     swatch->setPalette(palette);
     swatch->setAutoFillBackground(true);
 }
-
-namespace ColorChoice {
-
-ScopedHandler::ScopedHandler(Handler handler) : m_previous(std::move(installedHandler()))
-{
-    installedHandler() = std::move(handler);
-}
-
-ScopedHandler::~ScopedHandler()
-{
-    installedHandler() = std::move(m_previous);
-}
-
-} // namespace ColorChoice

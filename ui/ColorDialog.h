@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compose/AdContent.h"
+#include "ui/DialogSeam.h"
 
 #include <QColor>
 
@@ -34,16 +35,6 @@ namespace ColorChoice {
 using Handler = std::function<std::optional<ColorValue>(ColorValue preset)>;
 
 // Replaces the real dialog while the guard lives (tests only).
-class ScopedHandler
-{
-public:
-    explicit ScopedHandler(Handler handler);
-    ~ScopedHandler();
-    ScopedHandler(const ScopedHandler&) = delete;
-    ScopedHandler& operator=(const ScopedHandler&) = delete;
-
-private:
-    Handler m_previous;
-};
+using ScopedHandler = DialogSeam<Handler>::Scope;
 
 } // namespace ColorChoice

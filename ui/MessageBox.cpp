@@ -8,12 +8,6 @@
 namespace MessageBox {
 namespace {
 
-Handler& installedHandler()
-{
-    static Handler handler;
-    return handler;
-}
-
 void centre(QMessageBox& box, QWidget* parent, bool onScreen)
 {
     box.adjustSize();
@@ -39,7 +33,7 @@ QMessageBox::StandardButton escapeButton(QMessageBox::StandardButtons buttons)
 
 QMessageBox::StandardButton show(QWidget* parent, const Request& request)
 {
-    if (const Handler& handler = installedHandler())
+    if (const Handler& handler = DialogSeam<Handler>::handler())
         return handler(request);
 
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
@@ -51,16 +45,6 @@ QMessageBox::StandardButton show(QWidget* parent, const Request& request)
     const int result = box.exec();
     // A box without Cancel closed by Escape or its close button reports its escape button.
     return static_cast<QMessageBox::StandardButton>(result);
-}
-
-ScopedHandler::ScopedHandler(Handler handler) : m_previous(std::move(installedHandler()))
-{
-    installedHandler() = std::move(handler);
-}
-
-ScopedHandler::~ScopedHandler()
-{
-    installedHandler() = std::move(m_previous);
 }
 
 } // namespace MessageBox

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/DialogSeam.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -28,17 +30,7 @@ using Handler = std::function<QMessageBox::StandardButton(const Request&)>;
 // give the escape button of the box: Cancel when it has one, else OK).
 QMessageBox::StandardButton show(QWidget* parent, const Request& request);
 
-// Replaces the real boxes while the returned guard lives (tests only).
-class ScopedHandler
-{
-public:
-    explicit ScopedHandler(Handler handler);
-    ~ScopedHandler();
-    ScopedHandler(const ScopedHandler&) = delete;
-    ScopedHandler& operator=(const ScopedHandler&) = delete;
-
-private:
-    Handler m_previous;
-};
+// Replaces the real boxes while the guard lives (tests only).
+using ScopedHandler = DialogSeam<Handler>::Scope;
 
 } // namespace MessageBox
