@@ -33,41 +33,17 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/hom
 export XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
 
-# A display of our own; Xvfb writes its number to the pipe once it accepts clients.
-mkfifo "$work/displayfd"
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u 3 display_number || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+start_display
 
 start_plakaro() {
     "$work/app/plakaro" >"$work/plakaro.log" 2>&1 &
     plakaro_pid=$!
     pids+=("$plakaro_pid")
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name '^Plakaro$' | head -n 1) ||
-        fail "no Plakaro window"
-    xdotool windowfocus --sync "$window"
-}
-keys() { xdotool key --delay 30 "$@"; }
-typed() { xdotool type --delay 20 -- "$1"; }
-# Waits for a modal box of the program to take the focus, then presses Return on it.
-answer_box() {
-    local title="$1"
-    timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name "^$title\$" >/dev/null ||
-        fail "no '$title' box"
-    sleep 0.3
-    keys Return
+    focus_plakaro_window
 }
 # With no window manager nobody gives the focus back once a box has closed; a user would click.
 refocus() {
     sleep 0.3
     xdotool windowfocus --sync "$window"
-}
-wait_for_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$plakaro_pid" 2>/dev/null || { wait "$plakaro_pid"; return $?; }
-        sleep 0.1
-    done
-    fail "Plakaro did not end"
 }

@@ -95,13 +95,8 @@ mkdir -p "$work/runtime"
 chown "$uid:$gid" "$home" "$work/runtime"
 chmod 700 "$home" "$work/runtime"
 
-# A display of our own; Xvfb writes its number to the pipe once it accepts clients.
-mkfifo "$work/displayfd"
-exec 3<>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 -u 3 display_number || fail "Xvfb did not start"
-export DISPLAY=":$display_number"
+source "$(dirname "$0")/../e2e/x_display.sh"
+start_display
 
 # The installed program as the user, with no XDG folders set: it finds them below its home.
 start_plakaro() {
@@ -111,25 +106,7 @@ start_plakaro() {
         /usr/bin/plakaro >"$work/plakaro.log" 2>&1 &
     plakaro_pid=$!
     pids+=("$plakaro_pid")
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name '^Plakaro$' |
-        head -n 1) || fail "no Plakaro window"
-    xdotool windowfocus --sync "$window"
-}
-keys() { xdotool key --delay 30 "$@"; }
-typed() { xdotool type --delay 20 -- "$1"; }
-# Waits for a modal box of the program to take the focus, then presses Return (its default) on it.
-answer_box() {
-    timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name "^$1\$" >/dev/null ||
-        fail "no '$1' box"
-    sleep 0.3
-    keys Return
-}
-wait_for_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$plakaro_pid" 2>/dev/null || { wait "$plakaro_pid"; return $?; }
-        sleep 0.1
-    done
-    fail "Plakaro did not end"
+    focus_plakaro_window
 }
 # From the Start page to the edit box of the Shipping page.
 to_shipping_text() {
