@@ -2,8 +2,9 @@
 // Delete by mouse and keyboard, and the status line.
 #include "HistoryFixtures.h"
 
-#include "ui/ClipboardExport.h"
 #include "history/AdHistory.h"
+#include "tests/AnsweredBoxes.h"
+#include "ui/ClipboardExport.h"
 #include "ui/MessageBox.h"
 #include "ui/history/RecentAdsWindow.h"
 
@@ -89,20 +90,6 @@ QString selectedHeading(const QWidget& window)
     const QModelIndex current = control<QListView>(window, "adList")->currentIndex();
     return current.data().toString().section(u'\n', 0, 0);
 }
-
-// Every message box the window asks for, answered with `answer`.
-struct Boxes
-{
-    explicit Boxes(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : handler([this, answer](const MessageBox::Request& r) {
-              shown << r;
-              return answer;
-          })
-    {
-    }
-    QList<MessageBox::Request> shown;
-    MessageBox::ScopedHandler handler;
-};
 
 void compareEntries(const AdContent& got, const AdContent& expected)
 {
@@ -284,7 +271,7 @@ private slots:
         QVERIFY(present());
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::keyClicks(search(), QStringLiteral("vase"));
-        Boxes boxes;
+        AnsweredBoxes boxes;
         QTest::mouseClick(control<QPushButton>(*m_window, "copyButton"), Qt::LeftButton);
 
         QCOMPARE(QGuiApplication::clipboard()->text().toLocal8Bit(),
@@ -313,7 +300,7 @@ private slots:
         recordFixtures();
         QVERIFY(present());
         QTest::keyClick(search(), Qt::Key_Down);
-        Boxes boxes(answer);
+        AnsweredBoxes boxes(answer);
         if (byKey) {
             list()->setFocus();
             QTest::keyClick(list(), Qt::Key_Delete);
@@ -340,7 +327,7 @@ private slots:
     {
         QVERIFY(m_history->record(adWith("<b>Vase</b> & <i>bowl"), "<p>"));
         QVERIFY(present());
-        Boxes boxes(QMessageBox::No);
+        AnsweredBoxes boxes(QMessageBox::No);
         QTest::mouseClick(control<QPushButton>(*m_window, "deleteButton"), Qt::LeftButton);
         QCOMPARE(boxes.shown.size(), 1);
         // The box reads a text that looks like HTML as HTML: the heading's characters show, as
@@ -362,7 +349,7 @@ private slots:
         QVERIFY(present());
         QTest::keyClicks(search(), QStringLiteral("oakx"));
         QTest::keyClick(search(), Qt::Key_Left);
-        Boxes boxes;
+        AnsweredBoxes boxes;
         QTest::keyClick(search(), Qt::Key_Delete);
         QCOMPARE(search()->text(), QStringLiteral("oak"));
         QVERIFY(boxes.shown.isEmpty());
@@ -435,7 +422,7 @@ private slots:
         QVERIFY(listedHeadings(*m_window).isEmpty());
         QVERIFY(!control<QLabel>(*m_window, "emptyNote")->isVisible());
         QVERIFY(!control<QPushButton>(*m_window, "copyButton")->isEnabled());
-        Boxes boxes;
+        AnsweredBoxes boxes;
         QSignalSpy spy(m_window.get(), &RecentAdsWindow::openRequested);
         QTest::keyClick(search(), Qt::Key_Return);
         QVERIFY(boxes.shown.isEmpty());

@@ -1,6 +1,7 @@
 #include "../ui/MainFormTesting.h"
 #include "LocalNetworkOnly.h"
 #include "compose/AdComposer.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/ColorDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/preview/PreviewOpener.h"
@@ -319,19 +320,14 @@ private slots:
         TMainForm form(context);
         PreviewOpener& opener = *form.previewOpener();
         QVERIFY(showAndActivate(form));
-        QList<MessageBox::Request> boxes;
-        {
-            MessageBox::ScopedHandler answer([&boxes](const MessageBox::Request& request) {
-                boxes << request;
-                return QMessageBox::Ok;
-            });
-            pressShortcut();
-        }
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("The preview could not be opened from ") +
-                                          empty.path() + QStringLiteral("/preview.so: ")),
-                 qPrintable(boxes[0].text));
+        AnsweredBoxes boxes;
+        pressShortcut();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].icon, QMessageBox::Critical);
+        QVERIFY2(
+            boxes.shown[0].text.startsWith(QStringLiteral("The preview could not be opened from ") +
+                                           empty.path() + QStringLiteral("/preview.so: ")),
+            qPrintable(boxes.shown[0].text));
         QCOMPARE(opener.preview(), nullptr);
         QVERIFY(form.isVisible());
     }
@@ -351,18 +347,15 @@ private slots:
         QVERIFY(showAndActivate(form));
         opener.openPreview();
         QTRY_VERIFY(previewShown(opener));
-        QList<MessageBox::Request> boxes;
-        MessageBox::ScopedHandler answer([&boxes](const MessageBox::Request& request) {
-            boxes << request;
-            return QMessageBox::Ok;
-        });
+        AnsweredBoxes boxes;
         auto* viewInBrowser =
             opener.preview()->widget()->findChild<QPushButton*>(QStringLiteral("ViewInBrowser"));
         QVERIFY(viewInBrowser);
         QTest::mouseClick(viewInBrowser, Qt::LeftButton);
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes[0].text.startsWith(QStringLiteral("The preview could not be written to ")),
-                 qPrintable(boxes[0].text));
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(
+            boxes.shown[0].text.startsWith(QStringLiteral("The preview could not be written to ")),
+            qPrintable(boxes.shown[0].text));
     }
 };
 

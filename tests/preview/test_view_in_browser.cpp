@@ -1,6 +1,7 @@
 #include "OpenedUrls.h"
 #include "PreviewTesting.h"
 #include "compose/AdComposer.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/MessageBox.h"
 
 #include <QDesktopServices>
@@ -132,17 +133,13 @@ private slots:
         options.browserFolder = blocker + "/below";
         PreviewWindow window([] { return plainAd(); }, runGuarded, options);
         window.show();
-        QList<MessageBox::Request> boxes;
-        MessageBox::ScopedHandler answer([&boxes](const MessageBox::Request& request) {
-            boxes << request;
-            return QMessageBox::Ok;
-        });
+        AnsweredBoxes boxes;
         clickViewInBrowser(window);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.front().title, QStringLiteral("Plakaro"));
-        QCOMPARE(boxes.front().icon, QMessageBox::Critical);
-        QVERIFY2(boxes.front().text.startsWith("The preview could not be written to"),
-                 qPrintable(boxes.front().text));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.front().title, QStringLiteral("Plakaro"));
+        QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
+        QVERIFY2(boxes.shown.front().text.startsWith("The preview could not be written to"),
+                 qPrintable(boxes.shown.front().text));
         QVERIFY(m_browser.urls.isEmpty());
     }
 };

@@ -1,6 +1,6 @@
 #include "MainFormTesting.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/About.h"
-#include "ui/MessageBox.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -162,11 +162,7 @@ private slots:
         if (effect == Effect::OtherPart)
             return;
 
-        QList<MessageBox::Request> boxes;
-        MessageBox::ScopedHandler answer([&](const MessageBox::Request& r) {
-            boxes << r;
-            return QMessageBox::Ok;
-        });
+        AnsweredBoxes boxes;
         fillEntries(form);
         const Entries before = entriesOf(form);
         form.setActivePage(page);
@@ -177,12 +173,12 @@ private slots:
         case Effect::Nothing:
             QCOMPARE(form.activePage(), page);
             QVERIFY(entriesOf(form) == before);
-            QVERIFY(boxes.isEmpty());
+            QVERIFY(boxes.shown.isEmpty());
             break;
         case Effect::GoTo:
             QCOMPARE(form.activePage(), target);
             QVERIFY(entriesOf(form) == before);
-            QVERIFY(boxes.isEmpty());
+            QVERIFY(boxes.shown.isEmpty());
             break;
         case Effect::NewAd: {
             QCOMPARE(form.activePage(), target);
@@ -195,7 +191,7 @@ private slots:
         case Effect::Finish:
             QCOMPARE(form.activePage(), page);
             QVERIFY(entriesOf(form) == before);
-            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.shown.size(), 1);
             QVERIFY(QGuiApplication::clipboard()->text().contains("Blue glass vase"));
             break;
         case Effect::OtherPart:

@@ -1,5 +1,6 @@
 #include "MainFormTesting.h"
 #include "compose/AdComposer.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/ClipboardExport.h"
 #include "ui/ColorDialog.h"
 #include "ui/ErrorGuard.h"
@@ -90,15 +91,6 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept
 
 namespace {
 
-struct Shown
-{
-    QList<MessageBox::Request> boxes;
-    MessageBox::ScopedHandler answer{[this](const MessageBox::Request& r) {
-        boxes << r;
-        return QMessageBox::Ok;
-    }};
-};
-
 // What the user typed, as the composer is expected to receive it.
 AdContent typedAd()
 {
@@ -180,15 +172,15 @@ private slots:
         form.setActivePage(page);
         const QStringList before = entriesOf(form);
         QGuiApplication::clipboard()->setText("something else");
-        Shown shown;
+        AnsweredBoxes boxes;
 
         const QString expected = QString::fromLocal8Bit(ComposeAd(ad));
         QVERIFY(expected.contains(u"Blaue Vase \u00C4\u00D6 <b>&</b>"));
         for (int run = 1; run <= 2; ++run) {
             QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
             QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-            QCOMPARE(shown.boxes.size(), run);
-            QCOMPARE(shown.boxes.last().text, AdReadyMessage);
+            QCOMPARE(boxes.shown.size(), run);
+            QCOMPARE(boxes.shown.last().text, AdReadyMessage);
             QCOMPARE(form.activePage(), page);
             QCOMPARE(entriesOf(form), before);
         }
@@ -199,12 +191,12 @@ private slots:
     {
         TMainForm form;
         QVERIFY(showAndActivate(form));
-        Shown shown;
+        AnsweredBoxes boxes;
         form.setActivePage(DonePage);
         QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromLocal8Bit(ComposeAd(AdContent{})));
-        QCOMPARE(shown.boxes.size(), 1);
+        QCOMPARE(boxes.shown.size(), 1);
     }
 
     // A single-line entry takes text of any length: a pasted 100,000-character text (longer
@@ -224,7 +216,7 @@ private slots:
         QFETCH(int, page);
         TMainForm form;
         QVERIFY(showAndActivate(form));
-        Shown shown;
+        AnsweredBoxes boxes;
         const QString pasted = QStringLiteral("0123456789").repeated(10'000);
         QGuiApplication::clipboard()->setText(pasted);
         form.setActivePage(page);
@@ -241,8 +233,8 @@ private slots:
          : field == "Picture" ? ad.Picture
                               : ad.Picture2) = pasted.toStdString();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLocal8Bit(ComposeAd(ad)));
-        QCOMPARE(shown.boxes.size(), 1);
-        QCOMPARE(shown.boxes[0].text, AdReadyMessage);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, AdReadyMessage);
     }
 
     // Memory runs out while Finish reads a long entry: the failure is Finish's own message in
@@ -268,16 +260,16 @@ private slots:
         form.setActivePage(DonePage);
         const QStringList before = entriesOf(form);
         QGuiApplication::clipboard()->setText("before");
-        Shown shown;
+        AnsweredBoxes boxes;
         {
             // The entry's 8-bit copy cannot be made; the window's own small allocations can.
             const FailingAllocations outOfMemory(100'000);
             QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
         }
-        QCOMPARE(shown.boxes.size(), 1);
-        QCOMPARE(shown.boxes[0].title, QStringLiteral("Information"));
-        QCOMPARE(shown.boxes[0].icon, QMessageBox::Information);
-        QCOMPARE(shown.boxes[0].text, AdFailedMessage);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Information"));
+        QCOMPARE(boxes.shown[0].icon, QMessageBox::Information);
+        QCOMPARE(boxes.shown[0].text, AdFailedMessage);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QCOMPARE(form.activePage(), int(DonePage));
         QCOMPARE(entriesOf(form), before);
@@ -310,17 +302,17 @@ private slots:
         TMainForm form;
         QVERIFY(showAndActivate(form));
         form.setActivePage(ImagePage);
-        Shown boxes;
+        AnsweredBoxes boxes;
         runGuarded(&form, [&] {
             if (appError)
                 throw AppError(message);
             throw std::runtime_error(message.toStdString());
         });
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes[0].text, shown);
-        QCOMPARE(boxes.boxes[0].title, QStringLiteral("Plakaro"));
-        QCOMPARE(boxes.boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(boxes.boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, shown);
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Plakaro"));
+        QCOMPARE(boxes.shown[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(form.activePage(), int(ImagePage));
         QVERIFY(form.isVisible());
     }

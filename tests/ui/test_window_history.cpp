@@ -2,9 +2,9 @@
 // open Recent Ads, and opening a recorded ad fills the wizard's entries and nothing else.
 #include "MainFormTesting.h"
 #include "history/AdHistory.h"
+#include "tests/AnsweredBoxes.h"
 #include "tests/TestFiles.h"
 #include "ui/ClipboardExport.h"
-#include "ui/MessageBox.h"
 #include "ui/history/RecentAdsWindow.h"
 
 #include <QCheckBox>
@@ -19,16 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Every message box is answered OK and its text kept.
-struct Messages
-{
-    QStringList texts;
-    MessageBox::ScopedHandler handler{[this](const MessageBox::Request& request) {
-        texts << request.text;
-        return QMessageBox::Ok;
-    }};
-};
 
 struct Fixture
 {
@@ -66,12 +56,12 @@ private slots:
     void finishRecordsEachSetOfEntriesOnce()
     {
         Fixture fixture;
-        Messages messages;
+        AnsweredBoxes messages;
         TMainForm form(fixture.context);
         typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown.\nTen inches."));
         finish(form);
         finish(form);
-        QCOMPARE(messages.texts, QStringList(2, AdReadyMessage));
+        QCOMPARE(messages.texts(), QStringList(2, AdReadyMessage));
         QCOMPARE(fixture.recorded().size(), std::size_t(1));
 
         control<QPlainTextEdit>(form, "Description")->appendPlainText(QStringLiteral("Signed."));
@@ -91,11 +81,11 @@ private slots:
         Fixture fixture;
         writeBytes(fixture.dir.filePath("plain"), "a file, not a folder");
         fixture.context.historyPath = fixture.dir.filePath("plain/history.sqlite");
-        Messages messages;
+        AnsweredBoxes messages;
         TMainForm form(fixture.context);
         typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown."));
         finish(form);
-        QCOMPARE(messages.texts, QStringList{AdReadyMessage});
+        QCOMPARE(messages.texts(), QStringList{AdReadyMessage});
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
     }
 
@@ -106,12 +96,12 @@ private slots:
         Fixture fixture;
         QTemporaryDir empty;
         fixture.context.moduleFolder = empty.path();
-        Messages messages;
+        AnsweredBoxes messages;
         TMainForm form(fixture.context);
         QVERIFY(showAndActivate(form));
         typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown."));
         finish(form);
-        QCOMPARE(messages.texts, QStringList{AdReadyMessage});
+        QCOMPARE(messages.texts(), QStringList{AdReadyMessage});
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
         QVERIFY(!QFile::exists(fixture.context.historyPath));
 
