@@ -1,5 +1,5 @@
 // Composing an ad from a 10 MB description, beside copying the same bytes once.
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 
 #include <algorithm>
 #include <chrono>

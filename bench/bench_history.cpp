@@ -4,8 +4,8 @@
 //   otherwise)
 // It starts itself again (--first-store FILE, --first-window FILE) to time the first opening in
 // a new process, where Qt's SQLite driver is loaded too.
-#include "compose/AdComposer.h"
-#include "history/AdHistory.h"
+#include "core/compose/AdComposer.h"
+#include "modules/history/AdHistory.h"
 #include "ui/history/RecentAdsWindow.h"
 
 #include <QApplication>
@@ -168,10 +168,10 @@ void measureRecording(AdHistory& history, AdMaker& maker, int firstNumber)
         const AdContent content = maker.next(firstNumber + i);
         const std::string html = ComposeAd(content);
         auto start = Clock::now();
-        history.record(content, html);
+        history.record(content, html, QDateTime::currentDateTimeUtc());
         added.add(millisecondsSince(start));
         start = Clock::now();
-        history.record(content, html);
+        history.record(content, html, QDateTime::currentDateTimeUtc());
         again.add(millisecondsSince(start));
     }
     added.print("record(): a new ad", 10);
@@ -184,7 +184,7 @@ void measureStoreOpening(const QString& path)
     for (int run = 0; run < 9; ++run) {
         const auto start = Clock::now();
         AdHistory history(path);
-        const std::size_t rows = history.recent(101).size();
+        const std::size_t rows = history.recent(101, 0).size();
         opening.add(millisecondsSince(start));
         if (rows != 101)
             std::fprintf(stderr, "only %zu rows\n", rows);
@@ -217,7 +217,7 @@ int firstOpen(const QString& mode, const QString& path)
     const auto start = Clock::now();
     AdHistory history(path);
     if (mode == "--first-store") {
-        history.recent(101);
+        history.recent(101, 0);
     } else {
         RecentAdsWindow window(history);
         window.present();
@@ -250,13 +250,13 @@ const char* const searches[] = {
 void measureSearching(const QString& path)
 {
     AdHistory history(path);
-    history.recent(1);
+    history.recent(1, 0);
     Figures prefixes;
     for (const std::string words : searches) {
         for (std::size_t length = 1; length <= words.size(); ++length) {
             const QString text = QString::fromStdString(words.substr(0, length));
             const auto start = Clock::now();
-            history.search(text, 101);
+            history.search(text, 101, 0);
             prefixes.add(millisecondsSince(start));
         }
     }
@@ -287,7 +287,8 @@ void measureTyping(const QString& path)
             QCoreApplication::processEvents();
             keystrokes.add(millisecondsSince(start));
         }
-        std::printf("  \"%s\": %zu ads match\n", words, history.search(field->text(), -1).size());
+        std::printf("  \"%s\": %zu ads match\n", words,
+                    history.search(field->text(), -1, 0).size());
         while (!field->text().isEmpty()) {
             const auto start = Clock::now();
             typeKey(field, Qt::Key_Backspace, QString());
@@ -326,7 +327,7 @@ int main(int argc, char** argv)
     measureTyping(path);
     {
         AdHistory history(path);
-        history.recent(1);
+        history.recent(1, 0);
         measureRecording(history, maker, ads);
     }
     return 0;

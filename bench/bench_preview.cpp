@@ -4,10 +4,10 @@
 // no preview open.
 //
 //   QT_QPA_PLATFORM=offscreen bench_preview [SECONDS_OF_TYPING [DESCRIPTION_KB...]]
-#include "compose/AdComposer.h"
-#include "ui/ErrorGuard.h"
-#include "ui/preview/PreviewWindow.h"
-#include "ui/preview/RenderJob.h"
+#include "core/compose/AdComposer.h"
+#include "modules/preview/PreviewWindow.h"
+#include "modules/preview/RenderJob.h"
+#include "ui/services/ErrorGuard.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // misspelling in a hundred words; every misspelling is answered Ignore by a scripted prompt.
 //
 //   bench_spell [RUNS [--no-hunspell]]   (the user's dictionary, or the one DICPATH points at)
-#include "spell/VSSpell.h"
-#include "spell/WordScanner.h"
+#include "core/spell/VSSpell.h"
+#include "core/spell/WordScanner.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -171,7 +171,7 @@ Result componentCheck(TVSSpell& component, const QString& text, long words)
         return SpellAnswer{SpellAction::Ignore, QString()};
     });
     const CpuClock clock;
-    component.BeginPass();
+    component.beginPass();
     component.CheckText(text);
     SpellComponent::Code code = component.ResultCode();
     while (code < 0) {

@@ -1,11 +1,11 @@
 // The program with the dictionary-backed spelling component, for the start-up benchmark: built
 // once reading the dictionary on first use (as the program does) and once reading it while the
 // window is made, to show what loading on first use saves.
-#include "spell/VSSpell.h"
+#include "core/spell/VSSpell.h"
 #include "ui/DisplayCheck.h"
-#include "ui/SpellDialog.h"
 #include "ui/Startup.h"
-#include "ui/sdimain.h"
+#include "ui/dialogs/SpellDialog.h"
+#include "ui/mainwindow/sdimain.h"
 
 #include <QApplication>
 

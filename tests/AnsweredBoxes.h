@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MessageBox.h"
+#include "ui/services/MessageBox.h"
 
 #include <QList>
 #include <QStringList>

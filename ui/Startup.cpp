@@ -1,8 +1,8 @@
 #include "ui/Startup.h"
 
-#include "ui/ErrorGuard.h"
-#include "ui/Pictures.h"
-#include "ui/sdimain.h"
+#include "ui/mainwindow/sdimain.h"
+#include "ui/services/ErrorGuard.h"
+#include "ui/services/Pictures.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 
-#include "compose/AdAddresses.h"
+#include "core/compose/AdAddresses.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr std::string_view AdStart = "<blockquote><center>";
-constexpr std::string_view AdEnd = "</center></blockquote>";
-constexpr std::string_view CounterOpen =
+constexpr std::string_view adStart = "<blockquote><center>";
+constexpr std::string_view adEnd = "</center></blockquote>";
+constexpr std::string_view counterOpen =
     "<br><center><table><tr><td align=center><font face=arial size=1>";
-constexpr std::string_view FooterStart =
+constexpr std::string_view footerStart =
     "<center><hr><p>This ad was created by <B>Plakaro 3.0</B><BR>Go to <A HREF=";
-constexpr std::string_view FooterEnd = ">Fennimar</a> to download a copy today!<P>";
+constexpr std::string_view footerEnd = ">Fennimar</a> to download a copy today!<P>";
 
 // Finds the next CR and the next LF with memchr, each searched for at most once per byte, so
 // splitting stays linear and runs at memchr's speed even on one huge line.
@@ -131,7 +131,7 @@ std::string ColorToHtml(ColorValue color)
     return html;
 }
 
-bool IsPresent(std::string_view text)
+bool isPresent(std::string_view text)
 {
     for (char ch : text) {
         if (static_cast<unsigned char>(ch) > 0x20)
@@ -144,36 +144,37 @@ std::string ComposeAd(const AdContent& c)
 {
     std::string ad;
     ad.reserve(estimatedSize(c));
-    ad += AdStart;
-    if (IsPresent(c.Heading)) {
+    ad += adStart;
+    if (isPresent(c.Heading)) {
         ad += "<font size=+2 color=";
         ad += ColorToHtml(c.HeadColor);
         ad += "><b><i>";
         ad += c.Heading;
         ad += "</b></i></font><p>";
     }
-    if (IsPresent(c.Picture))
+    if (isPresent(c.Picture))
         appendPicture(ad, c.Picture);
-    if (IsPresent(c.Description))
+    if (isPresent(c.Description))
         appendTextBlock(ad, c.Description, c.DescColor, c.CenterDescription, Block::Description);
-    if (IsPresent(c.Picture2))
+    if (isPresent(c.Picture2))
         appendPicture(ad, c.Picture2);
-    if (IsPresent(c.Shipping))
+    if (isPresent(c.Shipping))
         appendTextBlock(ad, c.Shipping, c.ShipColor, c.CenterDescription, Block::Shipping);
     if (c.DoRubyLane) {
-        ad += CounterOpen;
+        ad += counterOpen;
         ad += "<b>Page views:<br><a href=";
         ad += CounterBaseAddress;
         ad += " target=_top>";
         ad += "<img src=";
         ad += CounterBaseAddress;
-        ad += "/box.gif width=60 height=20 border=0><br>Ruby Lane</a></td></tr></table></center><p>";
+        ad +=
+            "/box.gif width=60 height=20 border=0><br>Ruby Lane</a></td></tr></table></center><p>";
     }
-    ad += FooterStart;
+    ad += footerStart;
     ad += '"';
     ad += DownloadPageAddress;
     ad += '"';
-    ad += FooterEnd;
-    ad += AdEnd;
+    ad += footerEnd;
+    ad += adEnd;
     return ad;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/AdContent.h"
+#include "core/compose/AdContent.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 std::string ColorToHtml(ColorValue color);
 
 // True when something other than characters with codes up to 0x20 is left in the text.
-bool IsPresent(std::string_view text);
+bool isPresent(std::string_view text);
 
 // The whole ad as one line of HTML. Entries go into it unescaped, exactly as typed.
 std::string ComposeAd(const AdContent& content);

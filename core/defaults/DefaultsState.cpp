@@ -1,4 +1,4 @@
-#include "defaults/DefaultsState.h"
+#include "core/defaults/DefaultsState.h"
 
 void DefaultsState::chooseColor(DefaultColor which, ColorValue value)
 {

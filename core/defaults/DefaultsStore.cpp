@@ -1,6 +1,6 @@
-#include "defaults/DefaultsStore.h"
+#include "core/defaults/DefaultsStore.h"
 
-#include "defaults/StoredInteger.h"
+#include "core/defaults/StoredInteger.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -71,9 +71,9 @@ void writeText(QSettings& settings, const QString& section, const QString& name,
     settings.setValue(keyOf(section, name), QString::fromStdString(text));
 }
 
-void loadShippingText(const ShippingLocations& shipping, DefaultsState& defaults)
+void loadShippingInto(const ShippingLocations& shipping, DefaultsState& defaults)
 {
-    if (const std::optional<QString> text = LoadShippingTextFrom(shipping))
+    if (const std::optional<QString> text = loadShippingTextFrom(shipping))
         defaults.setShippingText(*text);
 }
 
@@ -84,31 +84,31 @@ SettingsError::SettingsError(const QString& message)
 {
 }
 
-void LoadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
+void loadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
                       DefaultsState& defaults)
 {
     for (const ColorEntry& entry : colorEntries) {
         const std::string text = storedText(settings, colorSection, entry.name);
-        defaults.restoreColor(entry.which, ReadStoredInteger(text, 0));
+        defaults.restoreColor(entry.which, readStoredInteger(text, 0));
     }
     defaults.announceColors();
-    defaults.setCentred(ReadStoredBoolean(storedText(settings, formatSection, centredName), false));
-    loadShippingText(shipping, defaults);
+    defaults.setCentred(readStoredBoolean(storedText(settings, formatSection, centredName), false));
+    loadShippingInto(shipping, defaults);
     defaults.markClean();
 }
 
-void SaveDefaultsTo(QSettings& settings, const ShippingLocations& shipping, DefaultsState& defaults)
+void saveDefaultsTo(QSettings& settings, const ShippingLocations& shipping, DefaultsState& defaults)
 {
     defaults.markClean();
     for (const ColorEntry& entry : colorEntries)
         writeText(settings, colorSection, entry.name,
-                  StoredIntegerText(defaults.color(entry.which)));
-    writeText(settings, formatSection, centredName, StoredBooleanText(defaults.centred()));
+                  storedIntegerText(defaults.color(entry.which)));
+    writeText(settings, formatSection, centredName, storedBooleanText(defaults.centred()));
     // The settings reach the disk all together or not at all; a failure stops the save before
     // the shipping file.
     settings.sync();
     if (settings.status() == QSettings::AccessError)
         throw SettingsError(QStringLiteral("Failed to create key %1").arg(colorSection));
-    if (!SaveShippingTextTo(shipping, defaults.shippingText()))
+    if (!saveShippingTextTo(shipping, defaults.shippingText()))
         defaults.markUnsaved();
 }

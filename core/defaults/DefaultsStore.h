@@ -1,7 +1,7 @@
 #pragma once
 
-#include "defaults/DefaultsState.h"
-#include "defaults/ShippingLocations.h"
+#include "core/defaults/DefaultsState.h"
+#include "core/defaults/ShippingLocations.h"
 
 #include <QString>
 
@@ -20,11 +20,11 @@ public:
 // clean. A stored value of the wrong kind throws SettingsError and ends the load
 // there: what was set before stays, nothing after it is done. A missing or unreadable shipping
 // file leaves the shipping text as it is.
-void LoadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
+void loadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
                       DefaultsState& defaults);
 
 // Stores all four values and the whole shipping text. Settings that cannot be written throw
 // SettingsError before the shipping file is touched, with the defaults left clean. A shipping
 // file that cannot be written leaves them unsaved and reports nothing.
-void SaveDefaultsTo(QSettings& settings, const ShippingLocations& shipping,
+void saveDefaultsTo(QSettings& settings, const ShippingLocations& shipping,
                     DefaultsState& defaults);

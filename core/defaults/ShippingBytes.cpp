@@ -1,4 +1,4 @@
-#include "defaults/ShippingBytes.h"
+#include "core/defaults/ShippingBytes.h"
 
 namespace {
 
@@ -25,12 +25,12 @@ std::string withCrLfBreaks(std::string_view text)
 
 } // namespace
 
-std::string ShippingFileBytes(std::string_view memoText)
+std::string shippingFileBytes(std::string_view memoText)
 {
     return withCrLfBreaks(memoText);
 }
 
-std::string ShippingTextFromFile(std::string_view fileBytes)
+std::string shippingTextFromFile(std::string_view fileBytes)
 {
     return withCrLfBreaks(fileBytes.substr(0, fileBytes.find('\0')));
 }

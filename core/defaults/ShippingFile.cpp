@@ -1,6 +1,6 @@
-#include "defaults/ShippingFile.h"
+#include "core/defaults/ShippingFile.h"
 
-#include "defaults/ShippingBytes.h"
+#include "core/defaults/ShippingBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,7 @@ std::string_view bytesOf(const QByteArray& bytes)
 
 QString memoTextFromBytes(const QByteArray& fileBytes)
 {
-    const std::string text = ShippingTextFromFile(bytesOf(fileBytes));
+    const std::string text = shippingTextFromFile(bytesOf(fileBytes));
     // A plain fromLocal8Bit() would drop a leading byte-order mark; it is ordinary text here.
     QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless |
                                                         QStringConverter::Flag::ConvertInitialBom);
@@ -31,14 +31,14 @@ QString memoTextFromBytes(const QByteArray& fileBytes)
 
 } // namespace
 
-QString ShippingFilePath(const QString& directory)
+QString shippingFilePath(const QString& directory)
 {
     return QDir(directory).filePath(QLatin1String(fileName));
 }
 
-std::optional<QString> LoadShippingText(const QString& directory)
+std::optional<QString> loadShippingText(const QString& directory)
 {
-    QFile file(ShippingFilePath(directory));
+    QFile file(shippingFilePath(directory));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     try {
@@ -52,10 +52,10 @@ std::optional<QString> LoadShippingText(const QString& directory)
     }
 }
 
-ShippingSave SaveShippingText(const QString& directory, const QString& text)
+ShippingSave saveShippingText(const QString& directory, const QString& text)
 {
-    const std::string bytes = ShippingFileBytes(bytesOf(text.toLocal8Bit()));
-    QSaveFile file(ShippingFilePath(directory));
+    const std::string bytes = shippingFileBytes(bytesOf(text.toLocal8Bit()));
+    QSaveFile file(shippingFilePath(directory));
     if (!file.open(QIODevice::WriteOnly))
         return ShippingSave::NotCreated;
     const auto size = static_cast<qint64>(bytes.size());

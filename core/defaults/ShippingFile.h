@@ -6,10 +6,10 @@
 
 // "shipping.cfg" in the given folder: the executable's folder in the program, a temporary one in
 // tests. Texts here use "\n" line breaks, as the memo does; the file uses CR LF.
-QString ShippingFilePath(const QString& directory);
+QString shippingFilePath(const QString& directory);
 
 // The stored text, or nothing when the file is missing or cannot be read whole.
-std::optional<QString> LoadShippingText(const QString& directory);
+std::optional<QString> loadShippingText(const QString& directory);
 
 enum class ShippingSave {
     Saved,
@@ -21,4 +21,4 @@ enum class ShippingSave {
 
 // Replaces the file with the text in one atomic step. When that fails, the old file is left
 // exactly as it was.
-ShippingSave SaveShippingText(const QString& directory, const QString& text);
+ShippingSave saveShippingText(const QString& directory, const QString& text);

@@ -1,6 +1,6 @@
-#include "defaults/ShippingLocations.h"
+#include "core/defaults/ShippingLocations.h"
 
-#include "defaults/ShippingFile.h"
+#include "core/defaults/ShippingFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,29 +10,29 @@ namespace {
 bool userCopyExists(const ShippingLocations& locations)
 {
     return !locations.userFolder.isEmpty() &&
-           QFileInfo::exists(ShippingFilePath(locations.userFolder));
+           QFileInfo::exists(shippingFilePath(locations.userFolder));
 }
 
 bool saveUserCopy(const ShippingLocations& locations, const QString& text)
 {
     return !locations.userFolder.isEmpty() && QDir().mkpath(locations.userFolder) &&
-           SaveShippingText(locations.userFolder, text) == ShippingSave::Saved;
+           saveShippingText(locations.userFolder, text) == ShippingSave::Saved;
 }
 
 } // namespace
 
-std::optional<QString> LoadShippingTextFrom(const ShippingLocations& locations)
+std::optional<QString> loadShippingTextFrom(const ShippingLocations& locations)
 {
     if (userCopyExists(locations))
-        return LoadShippingText(locations.userFolder);
-    return LoadShippingText(locations.programFolder);
+        return loadShippingText(locations.userFolder);
+    return loadShippingText(locations.programFolder);
 }
 
-bool SaveShippingTextTo(const ShippingLocations& locations, const QString& text)
+bool saveShippingTextTo(const ShippingLocations& locations, const QString& text)
 {
     if (userCopyExists(locations))
-        return SaveShippingText(locations.userFolder, text) == ShippingSave::Saved;
-    switch (SaveShippingText(locations.programFolder, text)) {
+        return saveShippingText(locations.userFolder, text) == ShippingSave::Saved;
+    switch (saveShippingText(locations.programFolder, text)) {
     case ShippingSave::Saved:
         return true;
     case ShippingSave::NotCreated:

@@ -17,8 +17,8 @@ struct ShippingLocations
 
 // The user's own copy when it exists, else the one beside the program; nothing when the file
 // chosen is missing or cannot be read whole.
-std::optional<QString> LoadShippingTextFrom(const ShippingLocations& locations);
+std::optional<QString> loadShippingTextFrom(const ShippingLocations& locations);
 
 // To the user's own copy when it exists; else beside the program, and when that folder cannot be
 // written, to the user's own copy. False when the text was not saved anywhere.
-bool SaveShippingTextTo(const ShippingLocations& locations, const QString& text);
+bool saveShippingTextTo(const ShippingLocations& locations, const QString& text);

@@ -1,4 +1,4 @@
-#include "defaults/StoredInteger.h"
+#include "core/defaults/StoredInteger.h"
 
 #include <limits>
 
@@ -60,7 +60,7 @@ std::optional<std::int32_t> parseSignedDecimal(std::string_view text)
 
 } // namespace
 
-std::optional<std::int32_t> ParseStoredInteger(std::string_view text)
+std::optional<std::int32_t> parseStoredInteger(std::string_view text)
 {
     std::string_view rest = text;
     bool hex = false;
@@ -78,22 +78,22 @@ std::optional<std::int32_t> ParseStoredInteger(std::string_view text)
     return hex ? parseHexPattern(rest) : parseSignedDecimal(rest);
 }
 
-std::int32_t ReadStoredInteger(std::string_view text, std::int32_t fallback)
+std::int32_t readStoredInteger(std::string_view text, std::int32_t fallback)
 {
-    return ParseStoredInteger(text).value_or(fallback);
+    return parseStoredInteger(text).value_or(fallback);
 }
 
-bool ReadStoredBoolean(std::string_view text, bool fallback)
+bool readStoredBoolean(std::string_view text, bool fallback)
 {
-    return ReadStoredInteger(text, fallback ? 1 : 0) != 0;
+    return readStoredInteger(text, fallback ? 1 : 0) != 0;
 }
 
-std::string StoredIntegerText(std::int32_t value)
+std::string storedIntegerText(std::int32_t value)
 {
     return std::to_string(value);
 }
 
-std::string StoredBooleanText(bool value)
+std::string storedBooleanText(bool value)
 {
     return value ? "1" : "0";
 }

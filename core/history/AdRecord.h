@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/AdContent.h"
+#include "core/compose/AdContent.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compose/AdContent.h"
-#include "history/AdRecord.h"
+#include "core/compose/AdContent.h"
+#include "core/history/AdRecord.h"
 
 #include <QDateTime>
 #include <QString>

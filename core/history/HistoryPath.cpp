@@ -1,4 +1,4 @@
-#include "history/HistoryPath.h"
+#include "core/history/HistoryPath.h"
 
 #include <QDir>
 #include <QStandardPaths>

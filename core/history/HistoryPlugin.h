@@ -1,14 +1,18 @@
 #pragma once
 
-#include "history/AdStore.h"
+#include "core/history/AdStore.h"
 
 #include <QtPlugin>
 
 #include <memory>
 
 // The history module's entry point (history.so). Only these interfaces cross between the program
-// and the module; both are built from the same sources, and the interface id changes whenever
-// these declarations or AdStore's do.
+// and the module.
+//
+// The interface id ends in a version, raised by hand with any change to these declarations, to
+// AdStore's or to AdRecord's that the other side would read differently (a new or reordered
+// virtual function, a changed argument or member). A module built from other declarations then
+// fails to load with a clear message instead of calling into the wrong place.
 class HistoryPlugin
 {
 public:

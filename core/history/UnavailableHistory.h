@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/AdStore.h"
+#include "core/history/AdStore.h"
 
 // The history when its module cannot be loaded: it keeps nothing, and every call fails with the
 // reason, so the Recent Ads window says what is wrong while Finish still gives the ad.

@@ -1,4 +1,4 @@
-#include "spell/DictionaryLookup.h"
+#include "core/spell/DictionaryLookup.h"
 
 #include <QDir>
 #include <QFileInfo>

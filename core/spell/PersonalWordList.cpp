@@ -1,6 +1,6 @@
-#include "spell/PersonalWordList.h"
+#include "core/spell/PersonalWordList.h"
 
-#include "common/AppError.h"
+#include "core/common/AppError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spell/WordSet.h"
+#include "core/spell/WordSet.h"
 
 #include <QString>
 #include <QStringList>

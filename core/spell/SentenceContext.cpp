@@ -1,8 +1,8 @@
-#include "spell/SentenceContext.h"
+#include "core/spell/SentenceContext.h"
 
 namespace {
 
-constexpr QChar kEllipsis(0x2026);
+constexpr QChar ellipsis(0x2026);
 
 bool isLineBreak(QChar c)
 {
@@ -55,12 +55,12 @@ SentenceContext sentenceAround(QStringView before, QStringView word, QStringView
     if (!head.isEmpty() && start < before.size() && before.back().isSpace())
         head += u' ';
     if (start > 0 && start == before.size() - reach)
-        head.prepend(kEllipsis);
+        head.prepend(ellipsis);
     tail = tail.trimmed().isEmpty() ? QString() : tail;
     while (!tail.isEmpty() && tail.back().isSpace())
         tail.chop(1);
     if (end == reach && end < after.size())
-        tail += kEllipsis;
+        tail += ellipsis;
 
     SentenceContext context;
     context.wordStart = head.size();

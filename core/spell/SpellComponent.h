@@ -46,5 +46,5 @@ public:
 
     // Not one of the pass's operations: the window calls it when Next on the Spelling page
     // starts a new pass, so that choices meant for one pass (Change All, Ignore All) end.
-    virtual void BeginPass() {}
+    virtual void beginPass() {}
 };

@@ -1,6 +1,6 @@
-#include "spell/SpellDictionary.h"
+#include "core/spell/SpellDictionary.h"
 
-#include "common/AppError.h"
+#include "core/common/AppError.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,7 @@ bool SpellDictionary::spell(std::string_view word) const
 QStringList SpellDictionary::suggest(std::string_view word) const
 {
     std::vector<std::string> found;
-    if (word.size() <= kLongestWordToSuggestFor)
+    if (word.size() <= longestWordToSuggestFor)
         m_dictionary->suggest(word, found);
     QStringList suggestions;
     suggestions.reserve(static_cast<qsizetype>(found.size()));

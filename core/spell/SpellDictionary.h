@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spell/DictionaryLookup.h"
+#include "core/spell/DictionaryLookup.h"
 
 #include <QStringList>
 
@@ -33,7 +33,7 @@ public:
     // Nuspell's search for suggestions grows steeply with a word's length (measured: half a
     // second at 60 letters, two at 100, half a minute at 300), and the dialog waits for it.
     // Longer words get no suggestions.
-    static constexpr std::size_t kLongestWordToSuggestFor = 64;
+    static constexpr std::size_t longestWordToSuggestFor = 64;
 
     // Both need load() first. Words in their dictionary form (see toDictionaryForm).
     bool spell(std::string_view word) const;

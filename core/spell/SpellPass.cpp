@@ -1,4 +1,4 @@
-#include "spell/SpellPass.h"
+#include "core/spell/SpellPass.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ struct FieldAndPage
     WizardPage page;
 };
 
-constexpr std::array<FieldAndPage, 3> FieldsInOrder{{
+constexpr std::array<FieldAndPage, 3> fieldsInOrder{{
     {SpellField::Heading, HeadingPage},
     {SpellField::Description, DescriptionPage},
     {SpellField::Shipping, ShippingPage},
@@ -41,7 +41,7 @@ void writeBackIfChanged(SpellPassWindow& window, SpellField field, const QString
 
 } // namespace
 
-SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& window,
+SpellComponent::Code spellCheckField(SpellComponent& speller, SpellPassWindow& window,
                                      SpellField field)
 {
     speller.CheckText(window.fieldText(field));
@@ -62,17 +62,17 @@ void runSpellCheckPass(SpellComponent& speller, SpellPassWindow& window)
 {
     Code lastCode = 0;
     bool begun = false;
-    for (const auto& [field, page] : FieldsInOrder) {
+    for (const auto& [field, page] : fieldsInOrder) {
         if (lastCode == SpellCode::Cancelled)
             break;
         if (window.fieldText(field).isEmpty())
             continue;
         if (!begun) {
-            speller.BeginPass();
+            speller.beginPass();
             begun = true;
         }
         window.setActivePage(page);
-        lastCode = SpellCheckField(speller, window, field);
+        lastCode = spellCheckField(speller, window, field);
     }
     window.setActivePage(DonePage);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/WizardPage.h"
-#include "spell/SpellComponent.h"
+#include "core/common/WizardPage.h"
+#include "core/spell/SpellComponent.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ public:
 // codes it returns; writes the component's text back when it differs from the field's. Returns
 // 0 or more when the text is done, -3 when the user (or the window) ended the whole pass. A
 // failed component call escapes as its exception, leaving the field as it was.
-SpellComponent::Code SpellCheckField(SpellComponent& speller, SpellPassWindow& window,
+SpellComponent::Code spellCheckField(SpellComponent& speller, SpellPassWindow& window,
                                      SpellField field);
 
 // The whole pass: heading, description and shipping text in turn (empty ones skipped), each on

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spell/SentenceContext.h"
+#include "core/spell/SentenceContext.h"
 
 #include <QString>
 #include <QStringList>

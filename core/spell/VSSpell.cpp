@@ -1,7 +1,7 @@
-#include "spell/VSSpell.h"
+#include "core/spell/VSSpell.h"
 
-#include "common/AppError.h"
-#include "spell/DictionaryLookup.h"
+#include "core/common/AppError.h"
+#include "core/spell/DictionaryLookup.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -82,7 +82,7 @@ SpellComponent::Code TVSSpell::checkOneSlice()
             return SpellCode::Misspelled;
         }
         m_position = word->end();
-        if (++wordsSinceClockRead == kWordsPerClockRead) {
+        if (++wordsSinceClockRead == wordsPerClockRead) {
             wordsSinceClockRead = 0;
             if (std::chrono::nanoseconds(clock.nsecsElapsed()) >= m_timeSlice)
                 return SpellCode::EventsWaiting;
@@ -182,7 +182,7 @@ QString TVSSpell::Text()
     return text;
 }
 
-void TVSSpell::BeginPass()
+void TVSSpell::beginPass()
 {
     m_ignoredAll.clear();
     m_changeAll.clear();

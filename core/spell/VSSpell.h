@@ -1,11 +1,11 @@
 #pragma once
 
-#include "spell/PersonalWordList.h"
-#include "spell/SpellComponent.h"
-#include "spell/SpellDictionary.h"
-#include "spell/SpellQuestion.h"
-#include "spell/WordScanner.h"
-#include "spell/WordSet.h"
+#include "core/spell/PersonalWordList.h"
+#include "core/spell/SpellComponent.h"
+#include "core/spell/SpellDictionary.h"
+#include "core/spell/SpellQuestion.h"
+#include "core/spell/WordScanner.h"
+#include "core/spell/WordSet.h"
 
 #include <QString>
 
@@ -18,14 +18,14 @@
 // a Hunspell-format dictionary read by Nuspell, stops at each misspelled word for the dialog and
 // hands control back to the window every time slice, so that a long text never freezes it.
 //
-// Ignore All and Change All hold until BeginPass(); words added to the dictionary go to the
+// Ignore All and Change All hold until beginPass(); words added to the dictionary go to the
 // personal word list and hold from then on, also in later runs.
 class TVSSpell : public SpellComponent
 {
 public:
-    static constexpr std::chrono::milliseconds kDefaultTimeSlice{50};
+    static constexpr std::chrono::milliseconds defaultTimeSlice{50};
     // The clock is read once per this many words checked.
-    static constexpr int kWordsPerClockRead = 64;
+    static constexpr int wordsPerClockRead = 64;
 
     // Finds the dictionary for the user's language (see DictionaryLookup.h; DICPATH is honoured)
     // but reads it only at the first check. Throws AppError when no dictionary exists.
@@ -38,7 +38,7 @@ public:
     Code ResumeCheck() override;
     void PopupWordMisspelled(Code value) override;
     QString Text() override;
-    void BeginPass() override;
+    void beginPass() override;
 
     // Answers the misspelled-word questions another way from now on (tests, benchmarks).
     void setPrompt(SpellPrompt prompt) { m_prompt = std::move(prompt); }
@@ -62,7 +62,7 @@ private:
     WordSet m_ignoredAll;
     ReplacementMap m_changeAll;
     SpellPrompt m_prompt;
-    std::chrono::nanoseconds m_timeSlice = kDefaultTimeSlice;
+    std::chrono::nanoseconds m_timeSlice = defaultTimeSlice;
 
     // The current check: the text as given, the corrected text up to m_copiedUpTo of it, the
     // position the check goes on from and the word it stopped at.

@@ -1,4 +1,4 @@
-#include "spell/WordScanner.h"
+#include "core/spell/WordScanner.h"
 
 #include <QChar>
 
@@ -24,7 +24,7 @@ constexpr std::array<CharKind, 128> asciiKinds()
     return kinds;
 }
 
-constexpr std::array<CharKind, 128> kAsciiKinds = asciiKinds();
+constexpr std::array<CharKind, 128> asciiKindTable = asciiKinds();
 
 CharKind kindOfCodePoint(char32_t c)
 {
@@ -56,7 +56,7 @@ inline CharKind kindAt(QStringView text, qsizetype i, int& width)
 {
     const char16_t c = text[i].unicode();
     width = 1;
-    return c < 128 ? kAsciiKinds[c] : kindOfNonAscii(text, i, width);
+    return c < 128 ? asciiKindTable[c] : kindOfNonAscii(text, i, width);
 }
 
 // What matters about a character while looking over a chunk for an address.
@@ -66,7 +66,7 @@ constexpr std::array<ChunkChar, 128> chunkChars()
 {
     std::array<ChunkChar, 128> kinds{};
     for (std::size_t c = 0; c < kinds.size(); ++c) {
-        if (kAsciiKinds[c] == CharKind::Space)
+        if (asciiKindTable[c] == CharKind::Space)
             kinds[c] = ChunkChar::End;
     }
     kinds['<'] = ChunkChar::End;
@@ -74,11 +74,11 @@ constexpr std::array<ChunkChar, 128> chunkChars()
     return kinds;
 }
 
-constexpr std::array<ChunkChar, 128> kChunkChars = chunkChars();
+constexpr std::array<ChunkChar, 128> chunkCharTable = chunkChars();
 
 bool isSpace(char16_t c)
 {
-    return c < 128 ? kAsciiKinds[c] == CharKind::Space : QChar::isSpace(c);
+    return c < 128 ? asciiKindTable[c] == CharKind::Space : QChar::isSpace(c);
 }
 
 bool isWordChar(CharKind kind)
@@ -236,7 +236,7 @@ std::optional<qsizetype> WordScanner::addressEnd(qsizetype at) const
     for (; i < size; ++i) {
         const char16_t c = m_text[i].unicode();
         const ChunkChar kind =
-            c < 128 ? kChunkChars[c] : (QChar::isSpace(c) ? ChunkChar::End : ChunkChar::Plain);
+            c < 128 ? chunkCharTable[c] : (QChar::isSpace(c) ? ChunkChar::End : ChunkChar::Plain);
         if (kind == ChunkChar::Plain)
             continue;
         if (kind == ChunkChar::End)

@@ -1,4 +1,4 @@
-#include "spell/WordSet.h"
+#include "core/spell/WordSet.h"
 
 void toDictionaryForm(QStringView word, std::string& out)
 {

@@ -1,4 +1,4 @@
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 
 #include <QTest>
 
@@ -117,31 +117,32 @@ private slots:
         AdContent heading;
         heading.Heading = "  Blue  vase ";
         QTest::newRow("heading keeps its blanks")
-            << heading << framed("<font size=+2 color=000000><b><i>  Blue  vase </b></i></font><p>");
+            << heading
+            << framed("<font size=+2 color=000000><b><i>  Blue  vase </b></i></font><p>");
         heading.Heading = "\xA0\xA0";
         QTest::newRow("heading of 0xA0 is present")
             << heading << framed("<font size=+2 color=000000><b><i>\xA0\xA0</b></i></font><p>");
 
-        QTest::newRow("two empty lines")
-            << descriptionOnly("Blue vase\n\n\nwith lid")
-            << descriptionBlock(" Blue vase<p><p> with lid");
-        QTest::newRow("one final break") << descriptionOnly("Blue vase\n") << descriptionBlock(" Blue vase");
+        QTest::newRow("two empty lines") << descriptionOnly("Blue vase\n\n\nwith lid")
+                                         << descriptionBlock(" Blue vase<p><p> with lid");
+        QTest::newRow("one final break")
+            << descriptionOnly("Blue vase\n") << descriptionBlock(" Blue vase");
         QTest::newRow("two final breaks")
             << descriptionOnly("Blue vase\n\n") << descriptionBlock(" Blue vase<p>");
         QTest::newRow("leading empty line")
             << descriptionOnly("\nBlue vase") << descriptionBlock("<p> Blue vase");
-        QTest::newRow("blank at end of line") << descriptionOnly("Blue vase \nwith lid")
-                                              << descriptionBlock(" Blue vase with lid");
-        QTest::newRow("blank at start of line") << descriptionOnly("Blue vase\n with lid")
-                                                << descriptionBlock(" Blue vase with lid");
-        QTest::newRow("no blanks") << descriptionOnly("Blue vase\nwith lid")
-                                   << descriptionBlock(" Blue vase with lid");
-        QTest::newRow("blanks on both sides") << descriptionOnly("Blue vase \n with lid")
-                                              << descriptionBlock(" Blue vase  with lid");
+        QTest::newRow("blank at end of line")
+            << descriptionOnly("Blue vase \nwith lid") << descriptionBlock(" Blue vase with lid");
+        QTest::newRow("blank at start of line")
+            << descriptionOnly("Blue vase\n with lid") << descriptionBlock(" Blue vase with lid");
+        QTest::newRow("no blanks")
+            << descriptionOnly("Blue vase\nwith lid") << descriptionBlock(" Blue vase with lid");
+        QTest::newRow("blanks on both sides")
+            << descriptionOnly("Blue vase \n with lid") << descriptionBlock(" Blue vase  with lid");
         QTest::newRow("tab is no blank")
             << descriptionOnly("a\t\n\tb") << descriptionBlock(" a\t \tb");
-        QTest::newRow("blanks-only line") << descriptionOnly("a\n   \nb")
-                                          << descriptionBlock(" a   b");
+        QTest::newRow("blanks-only line")
+            << descriptionOnly("a\n   \nb") << descriptionBlock(" a   b");
         QTest::newRow("CR LF and lone CR")
             << descriptionOnly("a\r\n\r\nb\rc\n\rd") << descriptionBlock(" a<p> b c<p> d");
 
@@ -157,7 +158,8 @@ private slots:
         shipping.Shipping = "Buyer pays shipping";
         QTest::newRow("only shipping, not centred")
             << shipping
-            << framed("</center><font size=+1 color=000000> Buyer pays shipping</font><p></center>");
+            << framed(
+                   "</center><font size=+1 color=000000> Buyer pays shipping</font><p></center>");
 
         AdContent colours = descriptionOnly("x");
         colours.DescColor = 0x12345678;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "defaults/DefaultsState.h"
+#include "core/defaults/DefaultsState.h"
 
 #include <QStringList>
 

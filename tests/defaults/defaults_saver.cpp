@@ -4,7 +4,7 @@
 // Exit status: 0 all saved, 3 the shipping file was not written, 2 the settings were not written.
 #include "SaverText.h"
 
-#include "defaults/DefaultsStore.h"
+#include "core/defaults/DefaultsStore.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
         QSettings settings(args[1], QSettings::IniFormat);
         try {
             // No user copy to fall back on: the program folder alone.
-            SaveDefaultsTo(settings, {args[2], QString()}, defaults);
+            saveDefaultsTo(settings, {args[2], QString()}, defaults);
         } catch (const SettingsError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 2;

@@ -2,7 +2,7 @@
 // DefaultsChanged afterwards. Steps: "color:N" (the colour command ends with N), "restore:N"
 // (a colour read by the store), "centred:0|1", "text:T" (the shipping text becomes T), "clean"
 // (loaded or saved) and "unsaved" (the shipping text could not be saved).
-#include "defaults/DefaultsState.h"
+#include "core/defaults/DefaultsState.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "RecordingDefaults.h"
 #include "tests/TestFiles.h"
 
-#include "defaults/DefaultsStore.h"
+#include "core/defaults/DefaultsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +25,12 @@ struct Store
     void load(RecordingDefaults& defaults)
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
-        LoadDefaultsFrom(settings, {shippingFolder, QString()}, defaults.state);
+        loadDefaultsFrom(settings, {shippingFolder, QString()}, defaults.state);
     }
     void save(RecordingDefaults& defaults)
     {
         QSettings settings(settingsPath, QSettings::IniFormat);
-        SaveDefaultsTo(settings, {shippingFolder, QString()}, defaults.state);
+        saveDefaultsTo(settings, {shippingFolder, QString()}, defaults.state);
     }
     QString loadError(RecordingDefaults& defaults)
     {
@@ -236,7 +236,7 @@ private slots:
         QSettings settings(store.dir.filePath("plain/Plakaro.conf"), QSettings::IniFormat);
         QString message;
         try {
-            SaveDefaultsTo(settings, {store.shippingFolder, QString()}, window.state);
+            saveDefaultsTo(settings, {store.shippingFolder, QString()}, window.state);
         } catch (const SettingsError& error) {
             message = QString::fromLocal8Bit(error.what());
         }

@@ -1,6 +1,6 @@
 // The shipping file's bytes, and loading and saving it in a folder.
-#include "defaults/ShippingBytes.h"
-#include "defaults/ShippingFile.h"
+#include "core/defaults/ShippingBytes.h"
+#include "core/defaults/ShippingFile.h"
 #include "tests/TestFiles.h"
 
 #include <QDir>
@@ -47,7 +47,7 @@ private slots:
     {
         QFETCH(QByteArray, memoText);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(QByteArray::fromStdString(ShippingFileBytes(view(memoText))), bytes);
+        QCOMPARE(QByteArray::fromStdString(shippingFileBytes(view(memoText))), bytes);
     }
 
     void bytesToMemoText_data()
@@ -71,7 +71,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, memoText);
-        QCOMPARE(QByteArray::fromStdString(ShippingTextFromFile(view(bytes))), memoText);
+        QCOMPARE(QByteArray::fromStdString(shippingTextFromFile(view(bytes))), memoText);
     }
 
     void savesAndLoadsBack_data()
@@ -95,9 +95,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        QCOMPARE(SaveShippingText(dir.path(), text), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.path(), text), ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), bytes);
-        const std::optional<QString> loaded = LoadShippingText(dir.path());
+        const std::optional<QString> loaded = loadShippingText(dir.path());
         QVERIFY(loaded.has_value());
         QCOMPARE(*loaded, text);
     }
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, text);
         QTemporaryDir dir;
         writeBytes(dir.filePath("shipping.cfg"), bytes);
-        const std::optional<QString> loaded = LoadShippingText(dir.path());
+        const std::optional<QString> loaded = loadShippingText(dir.path());
         QVERIFY(loaded.has_value());
         QCOMPARE(*loaded, text);
     }
@@ -130,26 +130,26 @@ private slots:
     {
         QTemporaryDir dir;
         writeBytes(dir.filePath("shipping.cfg"), "Buyer pays.\nCash only.");
-        const std::optional<QString> loaded = LoadShippingText(dir.path());
+        const std::optional<QString> loaded = loadShippingText(dir.path());
         QVERIFY(loaded.has_value());
-        QCOMPARE(SaveShippingText(dir.path(), *loaded), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.path(), *loaded), ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), QByteArray("Buyer pays.\r\nCash only."));
     }
 
     void missingOrUnreadableGivesNothing()
     {
         QTemporaryDir dir;
-        QVERIFY(!LoadShippingText(dir.path()).has_value());
-        QVERIFY(!LoadShippingText(dir.filePath("no such folder")).has_value());
+        QVERIFY(!loadShippingText(dir.path()).has_value());
+        QVERIFY(!loadShippingText(dir.filePath("no such folder")).has_value());
         QVERIFY(QDir(dir.path()).mkdir("shipping.cfg"));
-        QVERIFY(!LoadShippingText(dir.path()).has_value());
+        QVERIFY(!loadShippingText(dir.path()).has_value());
     }
 
     void saveReplacesALongerFileWhole()
     {
         QTemporaryDir dir;
         writeBytes(dir.filePath("shipping.cfg"), QByteArray(5000, 'x'));
-        QCOMPARE(SaveShippingText(dir.path(), QStringLiteral("short")), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.path(), QStringLiteral("short")), ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), QByteArray("short"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"shipping.cfg"});
@@ -160,7 +160,7 @@ private slots:
         // Below a regular file nothing can be created, not even by root.
         QTemporaryDir dir;
         writeBytes(dir.filePath("plain"), "x");
-        QCOMPARE(SaveShippingText(dir.filePath("plain"), QStringLiteral("text")),
+        QCOMPARE(saveShippingText(dir.filePath("plain"), QStringLiteral("text")),
                  ShippingSave::NotCreated);
         QCOMPARE(fileBytes(dir.filePath("plain")), QByteArray("x"));
     }
@@ -169,7 +169,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("shipping.cfg/inside"));
-        QCOMPARE(SaveShippingText(dir.path(), QStringLiteral("text")), ShippingSave::NotCreated);
+        QCOMPARE(saveShippingText(dir.path(), QStringLiteral("text")), ShippingSave::NotCreated);
         QVERIFY(QFileInfo(dir.filePath("shipping.cfg/inside")).isDir());
     }
 };

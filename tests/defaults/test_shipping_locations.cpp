@@ -3,8 +3,8 @@
 // holds for root too; a copy that "cannot be read or written" is a folder named shipping.cfg.
 #include "tests/TestFiles.h"
 
-#include "defaults/DefaultsStore.h"
-#include "defaults/ShippingLocations.h"
+#include "core/defaults/DefaultsStore.h"
+#include "core/defaults/ShippingLocations.h"
 
 #include <QDir>
 #include <QSettings>
@@ -81,7 +81,7 @@ private slots:
         QFETCH(Copy, user);
         QFETCH(QString, loaded);
         const Places places(program, user);
-        QCOMPARE(LoadShippingTextFrom(places.locations).value_or(QStringLiteral("-")), loaded);
+        QCOMPARE(loadShippingTextFrom(places.locations).value_or(QStringLiteral("-")), loaded);
     }
 
     void savesWhereTheUserCanWrite_data()
@@ -120,7 +120,7 @@ private slots:
         defaults.setShippingText(QStringLiteral("new"));
         QSettings settings(places.dir.filePath("Plakaro.conf"), QSettings::IniFormat);
 
-        SaveDefaultsTo(settings, places.locations, defaults);
+        saveDefaultsTo(settings, places.locations, defaults);
         QCOMPARE(places.programFile(), programAfter);
         QCOMPARE(places.userFile(), userAfter);
         QCOMPARE(defaults.defaultsChanged(), defaultsChanged);
@@ -130,8 +130,8 @@ private slots:
     void aSavedUsersCopyIsLoadedNextTime()
     {
         const Places places(Copy::Present, Copy::None, false);
-        QVERIFY(SaveShippingTextTo(places.locations, QStringLiteral("kept\nfor next time")));
-        QCOMPARE(LoadShippingTextFrom(places.locations), QStringLiteral("kept\nfor next time"));
+        QVERIFY(saveShippingTextTo(places.locations, QStringLiteral("kept\nfor next time")));
+        QCOMPARE(loadShippingTextFrom(places.locations), QStringLiteral("kept\nfor next time"));
     }
 };
 

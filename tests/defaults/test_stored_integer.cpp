@@ -1,5 +1,5 @@
 // Reading and writing the integers and flags kept as text in the settings.
-#include "defaults/StoredInteger.h"
+#include "core/defaults/StoredInteger.h"
 
 #include <QTest>
 
@@ -78,8 +78,8 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(std::optional<std::int32_t>, expected);
         const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
-        QCOMPARE(ParseStoredInteger(view), expected);
-        QCOMPARE(ReadStoredInteger(view, 42), expected.value_or(42));
+        QCOMPARE(parseStoredInteger(view), expected);
+        QCOMPARE(readStoredInteger(view, 42), expected.value_or(42));
     }
 
     void readsFlags_data()
@@ -101,20 +101,20 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, fallback);
         QFETCH(bool, expected);
-        QCOMPARE(ReadStoredBoolean(text.toStdString(), fallback), expected);
+        QCOMPARE(readStoredBoolean(text.toStdString(), fallback), expected);
     }
 
     void writesPlainDecimal()
     {
-        QCOMPARE(StoredIntegerText(255), "255");
-        QCOMPARE(StoredIntegerText(0), "0");
-        QCOMPARE(StoredIntegerText(-1), "-1");
-        QCOMPARE(StoredIntegerText(-2147483647 - 1), "-2147483648");
-        QCOMPARE(StoredBooleanText(true), "1");
-        QCOMPARE(StoredBooleanText(false), "0");
+        QCOMPARE(storedIntegerText(255), "255");
+        QCOMPARE(storedIntegerText(0), "0");
+        QCOMPARE(storedIntegerText(-1), "-1");
+        QCOMPARE(storedIntegerText(-2147483647 - 1), "-2147483648");
+        QCOMPARE(storedBooleanText(true), "1");
+        QCOMPARE(storedBooleanText(false), "0");
         // What is written reads back as the same number.
         for (std::int32_t value : {0, 1, -1, 0xFF00, 2147483647, -2147483647 - 1})
-            QCOMPARE(ParseStoredInteger(StoredIntegerText(value)), valid(value));
+            QCOMPARE(parseStoredInteger(storedIntegerText(value)), valid(value));
     }
 };
 

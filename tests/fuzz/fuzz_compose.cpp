@@ -1,5 +1,5 @@
 // The ad keeps its frame, has no line break of its own, and carries every present entry as typed.
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require(ad.ends_with("</center></blockquote>"));
     require(ad.find_first_of("\r\n") == std::string::npos);
     for (const std::string* entry : {&c.Heading, &c.Picture, &c.Picture2}) {
-        if (IsPresent(*entry))
+        if (isPresent(*entry))
             require(ad.find(*entry) != std::string::npos);
     }
-    if (IsPresent(c.Description))
+    if (isPresent(c.Description))
         requireLinesInside(ad, c.Description);
-    if (IsPresent(c.Shipping))
+    if (isPresent(c.Shipping))
         requireLinesInside(ad, c.Shipping);
     return 0;
 }

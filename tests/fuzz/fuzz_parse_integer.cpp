@@ -1,6 +1,6 @@
 // The stored-integer parser agrees with a plain reference built on the C library's strtoll and
 // strtoull: same texts accepted, same numbers.
-#include "defaults/StoredInteger.h"
+#include "core/defaults/StoredInteger.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -55,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     // strtoll would stop at a NUL; the parser must reject any text holding one.
     if (text.find('\0') != std::string::npos) {
-        require(!ParseStoredInteger(text).has_value());
+        require(!parseStoredInteger(text).has_value());
         return 0;
     }
-    require(ParseStoredInteger(text) == reference(text));
+    require(parseStoredInteger(text) == reference(text));
     return 0;
 }

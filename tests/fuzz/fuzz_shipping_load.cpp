@@ -1,6 +1,6 @@
 // A shipping file of any bytes loads as text with CR LF breaks only and no NUL, and that text
 // saves and loads back unchanged.
-#include "defaults/ShippingBytes.h"
+#include "core/defaults/ShippingBytes.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +31,7 @@ bool onlyCrLfBreaks(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const std::string_view file(reinterpret_cast<const char*>(bytes), size);
-    const std::string text = ShippingTextFromFile(file);
+    const std::string text = shippingTextFromFile(file);
     require(text.find('\0') == std::string::npos);
     require(onlyCrLfBreaks(text));
     // Every byte before the first NUL that is no line break survives, in order.
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::erase_if(textWithoutBreaks, [](char ch) { return ch == '\r' || ch == '\n'; });
     require(kept == textWithoutBreaks);
 
-    const std::string saved = ShippingFileBytes(text);
+    const std::string saved = shippingFileBytes(text);
     require(saved == text);
-    require(ShippingTextFromFile(saved) == text);
+    require(shippingTextFromFile(saved) == text);
     return 0;
 }

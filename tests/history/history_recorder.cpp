@@ -7,7 +7,7 @@
 // worked, 2 otherwise.
 #include "HistoryFixtures.h"
 
-#include "history/AdHistory.h"
+#include "modules/history/AdHistory.h"
 
 #include <QCoreApplication>
 
@@ -30,10 +30,13 @@ int main(int argc, char** argv)
     const int shared = args[4].toInt();
     for (int i = 0; i < count; ++i) {
         const std::string own = args[2].toStdString() + ' ' + std::to_string(i);
-        bool recorded = history.record(adWith(own.c_str()), "<html>" + own);
+        bool recorded =
+            history.record(adWith(own.c_str()), "<html>" + own, QDateTime::currentDateTimeUtc());
         if (i < shared) {
             const std::string common = "shared " + std::to_string(i);
-            recorded = history.record(adWith(common.c_str()), "<html>" + common) && recorded;
+            recorded = history.record(adWith(common.c_str()), "<html>" + common,
+                                      QDateTime::currentDateTimeUtc()) &&
+                       recorded;
         }
         if (!recorded) {
             std::fprintf(stderr, "%s\n", qPrintable(history.lastError()));

@@ -3,7 +3,7 @@
 #include "HistoryFixtures.h"
 #include "RawDatabase.h"
 
-#include "history/AdHistory.h"
+#include "modules/history/AdHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ private slots:
         AdHistory history(historyPath());
         QVERIFY(QSqlDatabase::connectionNames().isEmpty());
         QVERIFY(!QFile::exists(historyPath()));
-        QVERIFY(history.recent(10).empty());
+        QVERIFY(history.recent(10, 0).empty());
         QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
         QVERIFY(QFile::exists(historyPath()));
         QCOMPARE(history.lastError(), QString());
@@ -86,14 +86,14 @@ private slots:
         QVERIFY(history.record(adWith("Bowl"), "bowl html", minuteOfDay(2)));
         QVERIFY(history.record(adWith("Vase"), "first html", minuteOfDay(3)));
 
-        const std::vector<AdSummary> ads = history.recent(10);
+        const std::vector<AdSummary> ads = history.recent(10, 0);
         QCOMPARE(headingsOf(ads), (QStringList{"Vase", "Bowl"}));
         QCOMPARE(ads[0].finishedAt, minuteOfDay(3));
         const std::optional<AdRecord> vase = history.load(ads[0].id);
         QVERIFY(vase);
         QCOMPARE(vase->html, std::string("first html"));
         QCOMPARE(vase->finishedAt, minuteOfDay(3));
-        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{"Vase"});
+        QCOMPARE(headingsOf(history.search("vase", 10, 0)), QStringList{"Vase"});
         QVERIFY(wordIndexMatchesAds(historyPath()));
     }
 
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(history.record(edited, "two", minuteOfDay(2)));
         QVERIFY(history.record(edited, "two", minuteOfDay(3)));
 
-        const std::vector<AdSummary> ads = history.recent(10);
+        const std::vector<AdSummary> ads = history.recent(10, 0);
         QCOMPARE(ads.size(), std::size_t(2));
         const std::optional<AdRecord> newer = history.load(ads[0].id);
         const std::optional<AdRecord> older = history.load(ads[1].id);
@@ -154,7 +154,7 @@ private slots:
         AdHistory history(historyPath());
         QVERIFY(history.record(content, html, minuteOfDay(7)));
         AdHistory reader(historyPath());
-        const std::optional<AdRecord> record = reader.load(reader.recent(1).at(0).id);
+        const std::optional<AdRecord> record = reader.load(reader.recent(1, 0).at(0).id);
         QVERIFY(record);
         const AdContent& got = record->content;
         QCOMPARE(got.Heading, content.Heading);
@@ -175,15 +175,16 @@ private slots:
     {
         AdHistory history(historyPath());
         recordSearchAds(history);
-        QCOMPARE(headingsOf(history.recent(-1)), allNewestFirst);
-        QCOMPARE(headingsOf(history.recent(3)), allNewestFirst.first(3));
+        QCOMPARE(headingsOf(history.recent(-1, 0)), allNewestFirst);
+        QCOMPARE(headingsOf(history.recent(3, 0)), allNewestFirst.first(3));
         QCOMPARE(headingsOf(history.recent(3, 3)), allNewestFirst.mid(3));
-        QCOMPARE(headingsOf(history.search("shipping", 1)), QStringList{cremeDishes});
+        QCOMPARE(headingsOf(history.search("shipping", 1, 0)), QStringList{cremeDishes});
         QCOMPARE(headingsOf(history.search("shipping", 1, 1)), QStringList{blueVase});
         // Finishing an older ad again puts it first, in the list and among the words.
         QVERIFY(history.record(searchAds[0], "<html>", minuteOfDay(10)));
-        QCOMPARE(headingsOf(history.recent(2)), (QStringList{blueVase, gardenBench}));
-        QCOMPARE(headingsOf(history.search("shipping", 10)), (QStringList{blueVase, cremeDishes}));
+        QCOMPARE(headingsOf(history.recent(2, 0)), (QStringList{blueVase, gardenBench}));
+        QCOMPARE(headingsOf(history.search("shipping", 10, 0)),
+                 (QStringList{blueVase, cremeDishes}));
         QVERIFY(wordIndexMatchesAds(historyPath()));
     }
 
@@ -214,7 +215,7 @@ private slots:
         QFETCH(QStringList, found);
         AdHistory history(historyPath());
         recordSearchAds(history);
-        QCOMPARE(headingsOf(history.search(text, 10)), found);
+        QCOMPARE(headingsOf(history.search(text, 10, 0)), found);
         QCOMPARE(history.lastError(), QString());
     }
 
@@ -243,27 +244,27 @@ private slots:
         QFETCH(QStringList, found);
         AdHistory history(historyPath());
         recordSearchAds(history);
-        QCOMPARE(headingsOf(history.search(text, 10)), found);
+        QCOMPARE(headingsOf(history.search(text, 10, 0)), found);
         QCOMPARE(history.lastError(), QString());
-        QCOMPARE(headingsOf(history.recent(10)), allNewestFirst);
+        QCOMPARE(headingsOf(history.recent(10, 0)), allNewestFirst);
     }
 
     void removeTakesTheRecordAndItsWords()
     {
         AdHistory history(historyPath());
         recordSearchAds(history);
-        const qint64 vaseId = history.search("vase", 1).at(0).id;
+        const qint64 vaseId = history.search("vase", 1, 0).at(0).id;
         QVERIFY(history.remove(vaseId));
-        QCOMPARE(headingsOf(history.recent(10)), allNewestFirst.first(3));
-        QVERIFY(history.search("vase", 10).empty());
-        QVERIFY(history.search("shipping", 10).size() == 1);
+        QCOMPARE(headingsOf(history.recent(10, 0)), allNewestFirst.first(3));
+        QVERIFY(history.search("vase", 10, 0).empty());
+        QVERIFY(history.search("shipping", 10, 0).size() == 1);
         QVERIFY(!history.load(vaseId));
         QCOMPARE(history.lastError(), QString());
         QVERIFY(wordIndexMatchesAds(historyPath()));
         QVERIFY(history.remove(vaseId)); // already gone
         // The same entries again make a record of their own.
         QVERIFY(history.record(searchAds[0], "<html>", minuteOfDay(9)));
-        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{blueVase});
+        QCOMPARE(headingsOf(history.search("vase", 10, 0)), QStringList{blueVase});
     }
 
     void damagedFileIsMovedAside_data()
@@ -290,7 +291,7 @@ private slots:
         AdHistory history(historyPath());
         QVERIFY(history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
         QCOMPARE(history.lastError(), QString());
-        QCOMPARE(headingsOf(history.recent(10)), QStringList{"Vase"});
+        QCOMPARE(headingsOf(history.recent(10, 0)), QStringList{"Vase"});
 
         const QStringList aside =
             QDir(m_dir->filePath("data")).entryList({"history.sqlite.corrupt-*"}, QDir::Files);
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(history.takeNotice(), QString());
         // A second store on the new file finds a good one and moves nothing.
         AdHistory again(historyPath());
-        QCOMPARE(again.recent(10).size(), std::size_t(1));
+        QCOMPARE(again.recent(10, 0).size(), std::size_t(1));
         QCOMPARE(again.takeNotice(), QString());
     }
 
@@ -331,9 +332,11 @@ private slots:
         QVERIFY(writeFile(m_dir->filePath("data"), "a file, not a folder"));
         AdHistory history(historyPath());
         const std::vector<std::function<bool()>> calls{
-            [&] { return history.record(adWith("Vase"), "<html>"); },
-            [&] { return !history.recent(10).empty(); },
-            [&] { return !history.search("vase", 10).empty(); },
+            [&] {
+                return history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc());
+            },
+            [&] { return !history.recent(10, 0).empty(); },
+            [&] { return !history.search("vase", 10, 0).empty(); },
             [&] { return history.remove(1); },
         };
         QVERIFY(!calls[static_cast<std::size_t>(call)]());
@@ -352,14 +355,14 @@ private slots:
     {
         QVERIFY(writeFile(m_dir->filePath("data"), "in the way"));
         AdHistory history(historyPath());
-        QVERIFY(!history.record(adWith("Vase"), "<html>"));
-        QVERIFY(history.recent(10).empty());
+        QVERIFY(!history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
+        QVERIFY(history.recent(10, 0).empty());
         QCOMPARE(history.lastError().count(u'\n'), 1); // not recorded; cannot be opened
 
         QVERIFY(QFile::remove(m_dir->filePath("data")));
-        QVERIFY(!history.recent(10).size()); // reads again, nothing there yet
+        QVERIFY(!history.recent(10, 0).size()); // reads again, nothing there yet
         QCOMPARE(history.lastError(), QStringLiteral("The last ad was not recorded."));
-        QVERIFY(history.record(adWith("Vase"), "<html>"));
+        QVERIFY(history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
         QCOMPARE(history.lastError(), QString());
     }
 
@@ -371,8 +374,8 @@ private slots:
                                      "INSERT INTO notes VALUES ('kept')", "PRAGMA user_version"}),
             QStringList{"0"});
         AdHistory history(historyPath());
-        QVERIFY(history.record(adWith("Vase"), "<html>"));
-        QCOMPARE(headingsOf(history.search("vase", 10)), QStringList{"Vase"});
+        QVERIFY(history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
+        QCOMPARE(headingsOf(history.search("vase", 10, 0)), QStringList{"Vase"});
         QCOMPARE(rawQuery(historyPath(), {"PRAGMA user_version", "PRAGMA journal_mode",
                                           "SELECT count(*) FROM ads", "SELECT text FROM notes"}),
                  (QStringList{"1", "wal", "1", "kept"}));
@@ -386,7 +389,7 @@ private slots:
                  QStringList{"2"});
         const QByteArray before = fileBytes(historyPath());
         AdHistory history(historyPath());
-        QVERIFY(!history.record(adWith("Vase"), "<html>"));
+        QVERIFY(!history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
         QVERIFY2(history.lastError().contains("newer version of Plakaro"),
                  qPrintable(history.lastError()));
         QCOMPARE(fileBytes(historyPath()), before);
@@ -399,11 +402,11 @@ private slots:
         AdHistory second(historyPath());
         QVERIFY(first->record(adWith("Vase"), "<html>", minuteOfDay(1)));
         QVERIFY(second.record(adWith("Bowl"), "<html>", minuteOfDay(2)));
-        QCOMPARE(headingsOf(first->recent(10)), (QStringList{"Bowl", "Vase"}));
+        QCOMPARE(headingsOf(first->recent(10, 0)), (QStringList{"Bowl", "Vase"}));
         QCOMPARE(QSqlDatabase::connectionNames().size(), 2);
         first.reset();
         QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
-        QCOMPARE(headingsOf(second.recent(10)), (QStringList{"Bowl", "Vase"}));
+        QCOMPARE(headingsOf(second.recent(10, 0)), (QStringList{"Bowl", "Vase"}));
     }
 };
 

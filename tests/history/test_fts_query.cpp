@@ -1,6 +1,6 @@
 // What the search field's text becomes in the FTS5 query: each word quoted and prefix-matched,
 // nothing of the text read as query syntax.
-#include "history/FtsQuery.h"
+#include "modules/history/FtsQuery.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // there once, none is lost. Each copy is a process of its own (history_recorder).
 #include "RawDatabase.h"
 
-#include "history/AdHistory.h"
+#include "modules/history/AdHistory.h"
 
 #include <QDir>
 #include <QProcess>
@@ -47,7 +47,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data/history.sqlite"));
         if (fileThere)
-            QVERIFY(AdHistory(path).recent(1).empty());
+            QVERIFY(AdHistory(path).recent(1, 0).empty());
 
         std::unique_ptr<QProcess> copies[2];
         const QString names[2] = {QStringLiteral("first"), QStringLiteral("second")};
@@ -69,7 +69,7 @@ private slots:
         }
 
         AdHistory history(path);
-        const std::vector<AdSummary> ads = history.recent(-1);
+        const std::vector<AdSummary> ads = history.recent(-1, 0);
         QCOMPARE(history.lastError(), QString());
         QSet<QString> headings;
         for (const AdSummary& ad : ads)
@@ -77,8 +77,8 @@ private slots:
         QCOMPARE(ads.size(), std::size_t(2 * ownAds + sharedAds));
         QCOMPARE(headings, expectedHeadings());
         // The word index holds every record as well.
-        QCOMPARE(history.search(QStringLiteral("shared"), -1).size(), std::size_t(sharedAds));
-        QCOMPARE(history.search(QStringLiteral("second"), -1).size(), std::size_t(ownAds));
+        QCOMPARE(history.search(QStringLiteral("shared"), -1, 0).size(), std::size_t(sharedAds));
+        QCOMPARE(history.search(QStringLiteral("second"), -1, 0).size(), std::size_t(ownAds));
         QVERIFY(wordIndexMatchesAds(path));
     }
 };

@@ -2,11 +2,11 @@
 // Delete by mouse and keyboard, and the status line.
 #include "HistoryFixtures.h"
 
-#include "history/AdHistory.h"
+#include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
-#include "ui/ClipboardExport.h"
-#include "ui/MessageBox.h"
 #include "ui/history/RecentAdsWindow.h"
+#include "ui/services/ClipboardExport.h"
+#include "ui/services/MessageBox.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Information"));
         QCOMPARE(boxes.shown[0].icon, QMessageBox::Information);
         QCOMPARE(boxes.shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(boxes.shown[0].text, AdReadyMessage);
+        QCOMPARE(boxes.shown[0].text, adReadyMessage);
     }
 
     void deleteAsksFirst_data()
@@ -318,14 +318,15 @@ private slots:
         const QStringList left =
             deleted ? QStringList{"Garden bench", "Blue glass vase"} : newestFirst;
         QCOMPARE(listedHeadings(*m_window), left);
-        QCOMPARE(headingsOf(m_history->recent(10)), left);
+        QCOMPARE(headingsOf(m_history->recent(10, 0)), left);
         // The selection stays in the same place in the list.
         QCOMPARE(selectedHeading(*m_window), left[1]);
     }
 
     void deleteShowsAHeadingAsTyped()
     {
-        QVERIFY(m_history->record(adWith("<b>Vase</b> & <i>bowl"), "<p>"));
+        QVERIFY(m_history->record(adWith("<b>Vase</b> & <i>bowl"), "<p>",
+                                  QDateTime::currentDateTimeUtc()));
         QVERIFY(present());
         AnsweredBoxes boxes(QMessageBox::No);
         QTest::mouseClick(control<QPushButton>(*m_window, "deleteButton"), Qt::LeftButton);
@@ -409,7 +410,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         // Finish's recording fails quietly; the window says so and where the file is.
-        QVERIFY(!m_history->record(adWith("Vase"), "<p>"));
+        QVERIFY(!m_history->record(adWith("Vase"), "<p>", QDateTime::currentDateTimeUtc()));
         QVERIFY(present());
 
         const QString status = statusLine()->text();

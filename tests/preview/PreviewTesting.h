@@ -1,8 +1,8 @@
 #pragma once
 
-#include "compose/AdContent.h"
-#include "ui/ErrorGuard.h"
-#include "ui/preview/PreviewWindow.h"
+#include "core/compose/AdContent.h"
+#include "modules/preview/PreviewWindow.h"
+#include "ui/services/ErrorGuard.h"
 
 #include <QTemporaryDir>
 #include <QTest>

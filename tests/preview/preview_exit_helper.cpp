@@ -2,9 +2,9 @@
 // It prints the path of the file the browser was given, and exits with 0 only when that file
 // held the ad's bytes while the program ran and was gone once its event loop ended.
 #include "OpenedUrls.h"
-#include "compose/AdComposer.h"
-#include "ui/ErrorGuard.h"
-#include "ui/preview/PreviewWindow.h"
+#include "core/compose/AdComposer.h"
+#include "modules/preview/PreviewWindow.h"
+#include "ui/services/ErrorGuard.h"
 
 #include <QApplication>
 #include <QDesktopServices>

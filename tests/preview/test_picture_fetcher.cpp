@@ -1,8 +1,8 @@
 #include "LocalNetworkOnly.h"
 #include "LocalWebServer.h"
 #include "TestPictures.h"
-#include "ui/preview/PictureFailure.h"
-#include "ui/preview/PictureFetcher.h"
+#include "modules/preview/PictureFailure.h"
+#include "modules/preview/PictureFetcher.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

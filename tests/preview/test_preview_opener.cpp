@@ -1,10 +1,10 @@
 #include "../ui/MainFormTesting.h"
 #include "LocalNetworkOnly.h"
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
-#include "ui/ColorDialog.h"
-#include "ui/MessageBox.h"
-#include "ui/preview/PreviewOpener.h"
+#include "ui/dialogs/ColorDialog.h"
+#include "ui/mainwindow/PreviewOpener.h"
+#include "ui/services/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QAction>

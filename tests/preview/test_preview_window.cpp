@@ -2,11 +2,11 @@
 #include "LocalWebServer.h"
 #include "PreviewTesting.h"
 #include "TestPictures.h"
-#include "compose/AdComposer.h"
-#include "preview/RichTextColors.h"
-#include "ui/preview/AdDocument.h"
-#include "ui/preview/AdView.h"
-#include "ui/preview/PicturePlaceholder.h"
+#include "core/compose/AdComposer.h"
+#include "core/listing/RichTextColors.h"
+#include "modules/preview/AdDocument.h"
+#include "modules/preview/AdView.h"
+#include "modules/preview/PicturePlaceholder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

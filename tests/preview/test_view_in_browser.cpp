@@ -1,8 +1,8 @@
 #include "OpenedUrls.h"
 #include "PreviewTesting.h"
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
-#include "ui/MessageBox.h"
+#include "ui/services/MessageBox.h"
 
 #include <QDesktopServices>
 #include <QFile>

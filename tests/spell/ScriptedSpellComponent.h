@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spell/SpellComponent.h"
+#include "core/spell/SpellComponent.h"
 
 #include <QHash>
 #include <QString>
@@ -49,7 +49,7 @@ public:
         call(QStringLiteral("Text"));
         return corrections.value(m_checked, m_checked);
     }
-    void BeginPass() override { call(QStringLiteral("BeginPass")); }
+    void beginPass() override { call(QStringLiteral("beginPass")); }
 
 private:
     void call(const QString& entry)

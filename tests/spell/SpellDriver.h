@@ -1,7 +1,7 @@
 #pragma once
 
-#include "spell/SpellComponent.h"
-#include "spell/SpellQuestion.h"
+#include "core/spell/SpellComponent.h"
+#include "core/spell/SpellQuestion.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "SpellDriver.h"
 
-#include "common/AppError.h"
-#include "spell/DictionaryLookup.h"
-#include "spell/VSSpell.h"
+#include "core/common/AppError.h"
+#include "core/spell/DictionaryLookup.h"
+#include "core/spell/VSSpell.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,11 +177,11 @@ private slots:
         ScriptedAnswers answers({answer(SpellAction::IgnoreAll), changeAll("item"),
                                  answer(SpellAction::Ignore), answer(SpellAction::Ignore)});
         auto component = makeComponent(answers);
-        component->BeginPass();
+        component->beginPass();
         QCOMPARE(driveCheck(*component, "sellr itm").text, QStringLiteral("sellr item"));
         QCOMPARE(driveCheck(*component, "itm sellr").text, QStringLiteral("item sellr"));
         QCOMPARE(answers.asked(), (QStringList{"sellr", "itm"}));
-        component->BeginPass();
+        component->beginPass();
         QCOMPARE(driveCheck(*component, "itm sellr").text, QStringLiteral("itm sellr"));
         QCOMPARE(answers.asked(), (QStringList{"sellr", "itm", "itm", "sellr"}));
     }
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(answers.asked(), (QStringList{"sellr", "itm", "bx"}));
         QCOMPARE(run.codes.last(), 4);
         // With no time to spare, the check yields after every few dozen words.
-        QVERIFY(run.codes.count(EventsWaiting) >= 703 / TVSSpell::kWordsPerClockRead - 3);
+        QVERIFY(run.codes.count(EventsWaiting) >= 703 / TVSSpell::wordsPerClockRead - 3);
         QCOMPARE(run.codes.count(Misspelled), 3);
     }
 

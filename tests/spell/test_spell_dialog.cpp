@@ -1,7 +1,7 @@
 #include "SpellDriver.h"
 
-#include "spell/VSSpell.h"
-#include "ui/SpellDialog.h"
+#include "core/spell/VSSpell.h"
+#include "ui/dialogs/SpellDialog.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // how each code is answered, what is written back, which page ends up active.
 #include "ScriptedSpellComponent.h"
 #include "SpellPassCases.h"
-#include "spell/SpellPass.h"
+#include "core/spell/SpellPass.h"
 
 #include <QTest>
 
@@ -89,7 +89,7 @@ private slots:
         QVERIFY2(speller.codes.empty(), "the pass stopped before the script's end");
     }
 
-    // SpellCheckField on its own returns the code that ended the field.
+    // spellCheckField on its own returns the code that ended the field.
     void fieldReturnsTheEndingCode_data()
     {
         QTest::addColumn<QList<int>>("codes");
@@ -111,7 +111,7 @@ private slots:
             speller.codes.push_back(static_cast<SpellComponent::Code>(code));
         FakeWindow window({"", "", "Pay by cheque"}, speller);
 
-        QCOMPARE(SpellCheckField(speller, window, SpellField::Shipping), expected);
+        QCOMPARE(spellCheckField(speller, window, SpellField::Shipping), expected);
         QVERIFY(speller.codes.empty());
         QCOMPARE(speller.log.first(), "CheckText(Pay by cheque)"); // a field is not a pass
         QCOMPARE(speller.log.last(), "Text");
@@ -165,7 +165,7 @@ private slots:
 
         QCOMPARE(
             speller.log,
-            (QStringList{"BeginPass", "page 1", "CheckText(helo)", "ResultCode -> 0", "Text",
+            (QStringList{"beginPass", "page 1", "CheckText(helo)", "ResultCode -> 0", "Text",
                          "set Heading(hello)", "page 3", "CheckText(teh item)", "ResultCode -> -4",
                          "events", "Text", "set Description(the item)", "page 6"}));
         QCOMPARE(speller.codes.size(), 2U);

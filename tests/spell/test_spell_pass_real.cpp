@@ -2,9 +2,9 @@
 // beside these tests) and its dialog answered from the keyboard: corrections reach the fields,
 // choices for the whole pass end with it, and a long text never stops the window answering.
 #include "../ui/MainFormTesting.h"
-#include "spell/VSSpell.h"
-#include "ui/MessageBox.h"
-#include "ui/SpellDialog.h"
+#include "core/spell/VSSpell.h"
+#include "ui/dialogs/SpellDialog.h"
+#include "ui/services/MessageBox.h"
 
 #include <QDialog>
 #include <QKeySequence>

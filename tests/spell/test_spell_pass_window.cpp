@@ -4,8 +4,8 @@
 #include "../ui/MainFormTesting.h"
 #include "ScriptedSpellComponent.h"
 #include "SpellPassCases.h"
-#include "ui/ClipboardExport.h"
-#include "ui/MessageBox.h"
+#include "ui/services/ClipboardExport.h"
+#include "ui/services/MessageBox.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -219,7 +219,7 @@ private slots:
             window.clickNextOnSpellingPage();
         }
         QCOMPARE(window.componentsMade, 1);
-        QCOMPARE(window.speller->log.count("BeginPass"), 2);
+        QCOMPARE(window.speller->log.count("beginPass"), 2);
         QCOMPARE(window.speller->log.count("CheckText(helo)"), 2);
     }
 
@@ -250,7 +250,7 @@ private slots:
 
         QVERIFY(clicked);
         QCOMPARE(speller.log,
-                 (QStringList{"BeginPass", "page 1", "CheckText(helo)", "ResultCode -> -4",
+                 (QStringList{"beginPass", "page 1", "CheckText(helo)", "ResultCode -> -4",
                               "page 5", "ResumeCheck -> 0", "Text", "set Heading(hello)", "page 4",
                               "CheckText(Pay by cheque)", "ResultCode -> 0", "Text", "page 6"}));
         QCOMPARE(window.texts().heading, "hello");
@@ -302,7 +302,7 @@ private slots:
                                            "Description read-only 1, focus 1, looks read-only 1",
                                            "Shipping read-only 1, focus 1, looks read-only 1"}));
         QCOMPARE(pages, (QList<int>{ImagePage, DescriptionPage, ImagePage, StartPage}));
-        QVERIFY(window.speller->log.contains(QStringLiteral("box Information: ") + AdReadyMessage));
+        QVERIFY(window.speller->log.contains(QStringLiteral("box Information: ") + adReadyMessage));
         QCOMPARE(window.texts().heading, "hello");
         QCOMPARE(window.texts().description, "the item");
         QCOMPARE(window.texts().shipping, "Pay by cheque");
@@ -384,7 +384,7 @@ private slots:
         window.clickNextOnSpellingPage();
 
         QCOMPARE(window.speller->log,
-                 (QStringList{"BeginPass", "page 1", "CheckText(helo)", "ResultCode -> -4", "close",
+                 (QStringList{"beginPass", "page 1", "CheckText(helo)", "ResultCode -> -4", "close",
                               "visible 1", "Text", "set Heading(hello)", "page 6",
                               "box Confirm: Save changes to defaults?"}));
         QCOMPARE(window.form->isVisible(), !closed);

@@ -1,9 +1,9 @@
 // Without a spelling component the program cannot run: start-up shows why in the standard
 // error box and ends with exit status 1, before any wizard window appears.
-#include "ui/ErrorGuard.h"
-#include "ui/MessageBox.h"
 #include "ui/Startup.h"
-#include "ui/sdimain.h"
+#include "ui/mainwindow/sdimain.h"
+#include "ui/services/ErrorGuard.h"
+#include "ui/services/MessageBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "spell/SentenceContext.h"
-#include "spell/WordScanner.h"
+#include "core/spell/SentenceContext.h"
+#include "core/spell/WordScanner.h"
 
 #include <QTest>
 

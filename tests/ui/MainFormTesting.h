@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/sdimain.h"
+#include "ui/mainwindow/sdimain.h"
 
 #include <QApplication>
 #include <QTabBar>

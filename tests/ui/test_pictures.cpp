@@ -1,4 +1,4 @@
-#include "ui/Pictures.h"
+#include "ui/services/Pictures.h"
 
 #include <QDir>
 #include <QIcon>

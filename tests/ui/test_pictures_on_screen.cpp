@@ -1,5 +1,5 @@
 #include "MainFormTesting.h"
-#include "ui/About.h"
+#include "ui/dialogs/About.h"
 
 #include <QAbstractButton>
 #include <QFile>

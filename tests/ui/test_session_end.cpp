@@ -4,8 +4,8 @@
 // event, after which every window is closed.
 #include "MainFormTesting.h"
 #include "tests/TestFiles.h"
-#include "ui/MessageBox.h"
-#include "ui/SessionEndRequest.h"
+#include "ui/mainwindow/SessionEndRequest.h"
+#include "ui/services/MessageBox.h"
 
 #include <QDir>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 #include "MainFormTesting.h"
-#include "ui/About.h"
-#include "ui/ErrorGuard.h"
-#include "ui/MessageBox.h"
 #include "ui/Startup.h"
+#include "ui/dialogs/About.h"
+#include "ui/services/ErrorGuard.h"
+#include "ui/services/MessageBox.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "MainFormTesting.h"
 #include "tests/AnsweredBoxes.h"
-#include "ui/About.h"
+#include "ui/dialogs/About.h"
 
 #include <QCheckBox>
 #include <QClipboard>

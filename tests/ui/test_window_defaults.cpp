@@ -5,8 +5,8 @@
 #include "MainFormTesting.h"
 #include "tests/AnotherUser.h"
 #include "tests/TestFiles.h"
-#include "ui/ColorDialog.h"
-#include "ui/MessageBox.h"
+#include "ui/dialogs/ColorDialog.h"
+#include "ui/services/MessageBox.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(question.defaultButton, QMessageBox::Yes);
-        QVERIFY(question.centredOnScreen);
+        QCOMPARE(question.placement, MessageBox::Placement::CentredOnScreen);
     }
 
     // The real box: Y, N, Escape and Enter (Yes is the default button).

@@ -1,10 +1,10 @@
 #include "MainFormTesting.h"
-#include "compose/AdComposer.h"
+#include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
-#include "ui/ClipboardExport.h"
-#include "ui/ColorDialog.h"
-#include "ui/ErrorGuard.h"
-#include "ui/MessageBox.h"
+#include "ui/dialogs/ColorDialog.h"
+#include "ui/services/ClipboardExport.h"
+#include "ui/services/ErrorGuard.h"
+#include "ui/services/MessageBox.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -180,7 +180,7 @@ private slots:
             QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
             QCOMPARE(QGuiApplication::clipboard()->text(), expected);
             QCOMPARE(boxes.shown.size(), run);
-            QCOMPARE(boxes.shown.last().text, AdReadyMessage);
+            QCOMPARE(boxes.shown.last().text, adReadyMessage);
             QCOMPARE(form.activePage(), page);
             QCOMPARE(entriesOf(form), before);
         }
@@ -234,7 +234,7 @@ private slots:
                               : ad.Picture2) = pasted.toStdString();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLocal8Bit(ComposeAd(ad)));
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown[0].text, AdReadyMessage);
+        QCOMPARE(boxes.shown[0].text, adReadyMessage);
     }
 
     // Memory runs out while Finish reads a long entry: the failure is Finish's own message in
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Information"));
         QCOMPARE(boxes.shown[0].icon, QMessageBox::Information);
-        QCOMPARE(boxes.shown[0].text, AdFailedMessage);
+        QCOMPARE(boxes.shown[0].text, adFailedMessage);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
         QCOMPARE(form.activePage(), int(DonePage));
         QCOMPARE(entriesOf(form), before);

@@ -1,11 +1,11 @@
 // The main window and the ad history: Finish records the ad, the Start page's button and Ctrl+H
 // open Recent Ads, and opening a recorded ad fills the wizard's entries and nothing else.
 #include "MainFormTesting.h"
-#include "history/AdHistory.h"
+#include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
 #include "tests/TestFiles.h"
-#include "ui/ClipboardExport.h"
 #include "ui/history/RecentAdsWindow.h"
+#include "ui/services/ClipboardExport.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,7 +30,10 @@ struct Fixture
         context.dataDirectory = dir.filePath("data");
         context.historyPath = dir.filePath("data/history.sqlite");
     }
-    std::vector<AdSummary> recorded() const { return AdHistory(context.historyPath).recent(100); }
+    std::vector<AdSummary> recorded() const
+    {
+        return AdHistory(context.historyPath).recent(100, 0);
+    }
 };
 
 void typeAd(TMainForm& form, const QString& heading, const QString& description)
@@ -61,7 +64,7 @@ private slots:
         typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown.\nTen inches."));
         finish(form);
         finish(form);
-        QCOMPARE(messages.texts(), QStringList(2, AdReadyMessage));
+        QCOMPARE(messages.texts(), QStringList(2, adReadyMessage));
         QCOMPARE(fixture.recorded().size(), std::size_t(1));
 
         control<QPlainTextEdit>(form, "Description")->appendPlainText(QStringLiteral("Signed."));
@@ -85,7 +88,7 @@ private slots:
         TMainForm form(fixture.context);
         typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown."));
         finish(form);
-        QCOMPARE(messages.texts(), QStringList{AdReadyMessage});
+        QCOMPARE(messages.texts(), QStringList{adReadyMessage});
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
     }
 
@@ -101,7 +104,7 @@ private slots:
         QVERIFY(showAndActivate(form));
         typeAd(form, QStringLiteral("Blue vase"), QStringLiteral("Hand blown."));
         finish(form);
-        QCOMPARE(messages.texts(), QStringList{AdReadyMessage});
+        QCOMPARE(messages.texts(), QStringList{adReadyMessage});
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Blue vase")));
         QVERIFY(!QFile::exists(fixture.context.historyPath));
 
@@ -194,7 +197,8 @@ private slots:
         recorded.Shipping = "Recorded shipping";
         recorded.CenterDescription = true;
         recorded.HeadColor = 255;
-        QVERIFY(AdHistory(fixture.context.historyPath).record(recorded, "<b>recorded</b>"));
+        QVERIFY(AdHistory(fixture.context.historyPath)
+                    .record(recorded, "<b>recorded</b>", QDateTime::currentDateTimeUtc()));
 
         TMainForm form(fixture.context);
         QVERIFY(showAndActivate(form));

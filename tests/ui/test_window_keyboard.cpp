@@ -1,5 +1,5 @@
 #include "MainFormTesting.h"
-#include "ui/MessageBox.h"
+#include "ui/services/MessageBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "ui/history/RecentAdsModel.h"
 
-#include "history/AdStore.h"
+#include "core/history/AdStore.h"
 #include "ui/history/AdListText.h"
 
 #include <algorithm>

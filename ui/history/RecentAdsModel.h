@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/AdRecord.h"
+#include "core/history/AdRecord.h"
 
 #include <QAbstractListModel>
 

@@ -1,16 +1,12 @@
 #include "ui/history/RecentAdsWindow.h"
 
-#include "history/AdStore.h"
-#include "ui/ErrorGuard.h"
-#include "ui/MessageBox.h"
+#include "core/history/AdStore.h"
 #include "ui/history/RecentAdsModel.h"
+#include "ui/services/ClipboardExport.h"
+#include "ui/services/ErrorGuard.h"
+#include "ui/services/MessageBox.h"
 
-// Finish's own messages, so Copy says exactly what Finish says. The export is moving from
-// compose/ to ui/.
-#include "ui/ClipboardExport.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -40,15 +36,6 @@ QLabel* makeNote(const char* name, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-void placeOnClipboard(const std::string& html)
-{
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    // The recorded bytes are in the locale's 8-bit encoding, as Finish's ad is.
-    const QString text = QString::fromLocal8Bit(html.data(), static_cast<qsizetype>(html.size()));
-    clipboard->clear();
-    clipboard->setText(text);
 }
 
 bool movesInList(int key)
@@ -259,12 +246,8 @@ void RecentAdsWindow::copySelected()
         const std::optional<AdRecord> record = selectedRecord();
         if (!record)
             return;
-        placeOnClipboard(record->html);
-        MessageBox::Request request;
-        request.icon = QMessageBox::Information;
-        request.title = QStringLiteral("Information");
-        request.text = AdReadyMessage;
-        MessageBox::show(this, request);
+        // Exactly as Finish put it there, with Finish's own message.
+        putAdOnClipboard(record->html, this);
     });
 }
 
@@ -275,18 +258,14 @@ void RecentAdsWindow::deleteSelected()
         if (row < 0)
             return;
         const QString heading = m_model->headingAt(row).simplified();
-        MessageBox::Request request;
-        request.icon = QMessageBox::Question;
-        request.title = QStringLiteral("Delete Ad");
         // Headings often hold HTML of the seller's own; the box shows it as typed.
-        request.text =
+        const QString text =
             QStringLiteral("<p>Delete %1 from the recent ads? This cannot be undone.</p>")
                 .arg(heading.isEmpty() ? QStringLiteral("this ad without a heading")
                                        : u'\u201C' + heading.toHtmlEscaped() + u'\u201D');
-        request.buttons = QMessageBox::Yes | QMessageBox::No;
-        request.defaultButton = QMessageBox::No;
-        request.centredOnScreen = false;
-        if (MessageBox::show(this, request) != QMessageBox::Yes)
+        if (MessageBox::question(this, QStringLiteral("Delete Ad"), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                                 MessageBox::Placement::OverParent) != QMessageBox::Yes)
             return;
         const bool removed = m_history.remove(m_model->idAt(row));
         showStatus();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "compose/AdContent.h"
-#include "history/AdRecord.h"
+#include "core/compose/AdContent.h"
+#include "core/history/AdRecord.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ class RecentAdsModel;
 // selected ad (or presses the focused button); Delete in the list deletes the ad after asking;
 // Escape closes the window. A line at the top says what went wrong with the history file and
 // where the file is, and, once, that a damaged file was moved aside. Message boxes go through
-// ui/MessageBox.h, whose ScopedHandler answers them in tests.
+// ui/services/MessageBox.h, whose ScopedHandler answers them in tests.
 class RecentAdsWindow : public QWidget
 {
     Q_OBJECT

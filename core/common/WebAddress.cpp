@@ -1,0 +1,54 @@
+#include "core/common/WebAddress.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// SCHEME followed by a host: "https://" alone, or a path right after it, is no address.
+bool hasWebScheme(std::string_view address, std::string_view scheme)
+{
+    if (!startsWithIgnoringCase(address, scheme) || address.size() == scheme.size())
+        return false;
+    const char first = address[scheme.size()];
+    return first != '/' && first != '?' && first != '#';
+}
+
+} // namespace
+
+AddressKind addressKind(std::string_view address)
+{
+    if (hasWebScheme(address, "https://"))
+        return AddressKind::Secure;
+    if (hasWebScheme(address, "http://"))
+        return AddressKind::Plain;
+    return AddressKind::NotWeb;
+}
+
+AddressKind addressKind(const QUrl& address)
+{
+    if (!address.isValid())
+        return AddressKind::NotWeb;
+    return addressKind(address.toString(QUrl::FullyEncoded).toStdString());
+}
+
+bool isWebAddress(const QUrl& address)
+{
+    return addressKind(address) != AddressKind::NotWeb;
+}
+
+QString notWebAddressReason()
+{
+    return QStringLiteral("not a web address");
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/compose/AdContent.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+// The entries of the ad at this moment, as Finish reads them.
+using AdContentSource = std::function<AdContent()>;
+
+// Runs one command of the preview (a refresh, "View in Browser") and shows the seller whatever
+// error escapes it. The program hands over its own runGuarded (ui/services/ErrorGuard.h), so the
+// preview's errors look like every other and go through the message boxes that tests answer.
+using CommandGuard = std::function<void(QWidget* parent, const std::function<void()>& body)>;
+
+// How the preview fetches its pictures.
+struct PictureLimits
+{
+    // Without a byte for this long, a transfer is given up.
+    std::chrono::milliseconds timeout{10'000};
+    qint64 maxBytes = 20 * 1024 * 1024;
+    int maxParallel = 4;
+};
+
+// Where the preview's own places and limits are; tests give their own.
+struct PreviewOptions
+{
+    // Where "View in Browser" writes its file; empty: the user's runtime folder.
+    QString browserFolder;
+    PictureLimits pictureLimits;
+    // How long typing must pause before the preview catches up. A large ad, whose entries take
+    // long to read, waits for a longer pause (see PreviewWindow::typingPause()).
+    std::chrono::milliseconds typingPause{200};
+};

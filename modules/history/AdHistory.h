@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/history/AdRecord.h"
+#include "core/history/AdStore.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The ads the seller finished, in an SQLite database file (through Qt SQL's SQLite driver).
+//
+// Nothing is opened until the first call that needs the file; a failed open is tried again by the
+// next call. The file is kept in write-ahead-log mode with a busy timeout, so two copies of the
+// program may record at the same time. A file that is no SQLite database is moved aside
+// ("<name>.corrupt-<yyyyMMdd-HHmmss>", never deleted) and a new one started.
+//
+// No call throws: a failure leaves the history as it was, makes the call return false (or
+// nothing), and is described by lastError(), which names the file. Use a store from one thread.
+//
+// The program reaches it through AdStore, from the history module (HistoryPlugin.h), so that Qt SQL
+// is loaded only once an ad is finished or the Recent Ads window opens.
+class AdHistory : public AdStore
+{
+public:
+    explicit AdHistory(QString filePath);
+    ~AdHistory() override;
+    AdHistory(const AdHistory&) = delete;
+    AdHistory& operator=(const AdHistory&) = delete;
+
+    const QString& filePath() const override { return m_filePath; }
+
+    // Records a finished ad: its entries and the HTML exactly as it went to the clipboard. When a
+    // record with the same ten entries exists, only its time becomes `finishedAt` (and it comes
+    // first in recent() again). False when it could not be recorded; lastError() says why.
+    bool record(const AdContent& content, const std::string& html,
+                const QDateTime& finishedAt) override;
+
+    // The ads in the order they were last finished, the latest first; `limit` of them from
+    // `offset` on (limit < 0: all).
+    std::vector<AdSummary> recent(int limit, int offset) override;
+
+    // As recent(), only the ads whose heading, description or shipping text hold every word of
+    // `text`, each also as the start of a longer word; case and accents do not matter. A text
+    // without words gives recent().
+    std::vector<AdSummary> search(const QString& text, int limit, int offset) override;
+
+    // The whole record; nothing when there is none with that id (lastError() empty) or the file
+    // cannot be read (lastError() says why).
+    std::optional<AdRecord> load(qint64 id) override;
+
+    // Removes the record; true also when it was already gone.
+    bool remove(qint64 id) override;
+
+    // What went wrong, one line each, with the file's path: the last failed recording or deletion
+    // (until one works again), why the file cannot be opened (until it opens), and the last
+    // failed reading (until one works again). Empty when all is well.
+    QString lastError() const override;
+
+    // "The file was moved aside to ...", once: the text after a damaged file was replaced, and
+    // empty on every later call.
+    QString takeNotice() override;
+
+private:
+    enum class Access { Read, Write };
+    struct Wording;
+
+    template <typename Body> bool attempt(Access access, const Wording& wording, Body&& body);
+    void ensureOpen();
+    void openFile();
+    void openConnection();
+    void closeConnection();
+    bool holdsDatabase();
+    void replaceDamagedFile();
+    void configure();
+    std::vector<AdSummary> summaries(const QString& sql, const QString& match, int limit,
+                                     int offset);
+    void succeeded(Access access);
+    void failed(Access access, const QString& message);
+    QString shownPath() const;
+
+    QString m_filePath;
+    QString m_connectionName;
+    bool m_open = false;
+    // Why the file cannot be opened; why the last recording or deletion failed; why the last
+    // reading failed. Each is cleared when that kind of call works again.
+    QString m_openError;
+    QString m_writeError;
+    QString m_readError;
+    QString m_notice;
+};

@@ -1,0 +1,108 @@
+#include "modules/history/HistorySchema.h"
+
+#include "modules/history/SqlFailure.h"
+#include "modules/history/WriteTransaction.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <iterator>
+
+namespace {
+
+// Version 1: the ads with their ten entries, the HTML as it went to the clipboard (bytes) and the
+// time of the last Finish; identical entries are one row (entry_key). `recency` grows with every
+// Finish (a new ad, or the same entries again) and numbers the rows of the word index, which can
+// then hand out its matches newest first and stop after a page, however many ads match. The
+// index reads heading, description and shipping text from `ads` and is kept up to date by
+// triggers, so every copy of the program that writes the file keeps it whole.
+const char* const version1[] = {
+    R"(CREATE TABLE ads (
+        id INTEGER PRIMARY KEY,
+        recency INTEGER NOT NULL UNIQUE,
+        entry_key BLOB NOT NULL UNIQUE,
+        heading TEXT NOT NULL,
+        head_color INTEGER NOT NULL,
+        picture TEXT NOT NULL,
+        description TEXT NOT NULL,
+        desc_color INTEGER NOT NULL,
+        center_description INTEGER NOT NULL,
+        picture2 TEXT NOT NULL,
+        shipping TEXT NOT NULL,
+        ship_color INTEGER NOT NULL,
+        counter INTEGER NOT NULL,
+        html BLOB NOT NULL,
+        finished_at INTEGER NOT NULL))",
+    // Accents are ignored both ways ("creme" finds "crème"); the indexes of the first one, two and
+    // three letters of every word keep the first keystrokes of a search fast.
+    R"(CREATE VIRTUAL TABLE ads_text USING fts5 (heading, description, shipping,
+        content = 'ads', content_rowid = 'recency',
+        tokenize = 'unicode61 remove_diacritics 2', prefix = '1 2 3'))",
+    R"(CREATE TRIGGER ads_text_insert AFTER INSERT ON ads BEGIN
+        INSERT INTO ads_text (rowid, heading, description, shipping)
+        VALUES (new.recency, new.heading, new.description, new.shipping);
+    END)",
+    R"(CREATE TRIGGER ads_text_delete AFTER DELETE ON ads BEGIN
+        INSERT INTO ads_text (ads_text, rowid, heading, description, shipping)
+        VALUES ('delete', old.recency, old.heading, old.description, old.shipping);
+    END)",
+    R"(CREATE TRIGGER ads_text_update AFTER UPDATE OF recency, heading, description, shipping
+        ON ads BEGIN
+        INSERT INTO ads_text (ads_text, rowid, heading, description, shipping)
+        VALUES ('delete', old.recency, old.heading, old.description, old.shipping);
+        INSERT INTO ads_text (rowid, heading, description, shipping)
+        VALUES (new.recency, new.heading, new.description, new.shipping);
+    END)",
+};
+
+void createVersion1(const QSqlDatabase& db)
+{
+    for (const char* statement : version1)
+        runSql(db, QString::fromUtf8(statement));
+}
+
+using Step = void (*)(const QSqlDatabase&);
+// steps[n] takes a file from version n to version n + 1.
+constexpr Step steps[] = {createVersion1};
+static_assert(std::size(steps) == currentSchemaVersion);
+
+void refuseNewer(int version)
+{
+    if (version > currentSchemaVersion)
+        throw SqlFailure(QStringLiteral("it was made by a newer version of Plakaro (format %1, "
+                                        "this one knows up to %2) and is left as it is")
+                             .arg(version)
+                             .arg(currentSchemaVersion));
+}
+
+} // namespace
+
+int historySchemaVersion(const QSqlDatabase& db)
+{
+    QSqlQuery query = runSql(db, QStringLiteral("PRAGMA user_version"));
+    const int version = query.next() ? query.value(0).toInt() : 0;
+    query.finish();
+    return version;
+}
+
+void requireKnownHistoryVersion(const QSqlDatabase& db)
+{
+    refuseNewer(historySchemaVersion(db));
+}
+
+void migrateHistory(const QSqlDatabase& db)
+{
+    const int seen = historySchemaVersion(db);
+    refuseNewer(seen);
+    if (seen == currentSchemaVersion)
+        return;
+
+    WriteTransaction transaction(db);
+    // Read again under the write lock: another copy may have done the work meanwhile.
+    int version = historySchemaVersion(db);
+    refuseNewer(version);
+    for (; version < currentSchemaVersion; ++version)
+        steps[version](db);
+    runSql(db, QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion));
+    transaction.commit();
+}

@@ -1,0 +1,233 @@
+#include "modules/preview/PreviewWindow.h"
+
+#include "core/compose/AdComposer.h"
+#include "modules/preview/AdRenderer.h"
+#include "modules/preview/AdView.h"
+#include "modules/preview/BrowserExport.h"
+
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Pictures often arrive together; one refresh shows them all.
+constexpr auto pictureGathering = 50ms;
+// A window being resized sends many sizes; the ad is laid out again for the last one.
+constexpr auto resizeSettling = 150ms;
+
+QString browserFolder(const PreviewOptions& options)
+{
+    return options.browserFolder.isEmpty() ? defaultBrowserExportFolder() : options.browserFolder;
+}
+
+} // namespace
+
+PreviewWindow::PreviewWindow(AdContentSource source, CommandGuard guard, PreviewOptions options,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), m_source(std::move(source)), m_guard(std::move(guard)),
+      m_options(std::move(options)), m_fetcher(new PictureFetcher(m_options.pictureLimits, this)),
+      m_renderer(new AdRenderer(this)),
+      m_browserExport(new BrowserExport(browserFolder(m_options), this))
+{
+    setObjectName(QStringLiteral("PreviewWindow"));
+    setWindowTitle(QStringLiteral("Preview"));
+    buildControls();
+    connectParts();
+    resize(720, 640);
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // The renderer's thread takes the shown document apart.
+    m_renderer->dispose(m_view->setDocument(nullptr));
+}
+
+void PreviewWindow::buildControls()
+{
+    m_view = new AdView(this);
+    m_view->setObjectName(QStringLiteral("AdView"));
+    m_view->setAccessibleName(QStringLiteral("The ad"));
+
+    m_findingsList = new QListWidget(this);
+    m_findingsList->setObjectName(QStringLiteral("Findings"));
+    m_findingsList->setAccessibleName(QStringLiteral("Listing check"));
+    m_findingsList->setWordWrap(true);
+    m_findingsList->setMaximumHeight(fontMetrics().lineSpacing() * 7);
+    m_findingsList->hide();
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("PreviewStatus"));
+    m_viewInBrowser = new QPushButton(QStringLiteral("View in Browser"), this);
+    m_viewInBrowser->setObjectName(QStringLiteral("ViewInBrowser"));
+    m_viewInBrowser->setAutoDefault(false);
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(m_status, 1);
+    bottomRow->addWidget(m_viewInBrowser);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_findingsList);
+    layout->addLayout(bottomRow);
+    setTabOrder(m_view, m_findingsList);
+    setTabOrder(m_findingsList, m_viewInBrowser);
+}
+
+void PreviewWindow::connectParts()
+{
+    m_refreshTimer.setSingleShot(true);
+    connect(&m_refreshTimer, &QTimer::timeout, this,
+            [this] { m_guard(this, [this] { startRefresh(); }); });
+    connect(m_renderer, &AdRenderer::rendered, this, [this](std::shared_ptr<RenderedAd> ad) {
+        m_guard(this, [this, &ad] { renderingDone(std::move(ad)); });
+    });
+    connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
+        m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
+    });
+    connect(m_fetcher, &PictureFetcher::pictureSettled, this,
+            [this] { refreshSoon(pictureGathering); });
+    connect(m_view, &AdView::layoutWidthChanged, this, [this] { refreshSoon(resizeSettling); });
+    connect(m_viewInBrowser, &QPushButton::clicked, this,
+            [this] { m_guard(this, [this] { viewInBrowser(); }); });
+    auto* closing = new QShortcut(QKeySequence::Close, this);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
+}
+
+void PreviewWindow::entriesChanged()
+{
+    m_changed = true;
+    if (isVisible())
+        m_refreshTimer.start(typingPause());
+    updateStatus();
+}
+
+// A refresh that is not about typing (pictures, a new width) need not wait as long, but it
+// never cuts a pause in typing short, and for a large ad it waits as long as typing would.
+void PreviewWindow::refreshSoon(std::chrono::milliseconds delay)
+{
+    if (!isVisible())
+        return;
+    if (typingPause() > m_options.typingPause)
+        delay = typingPause();
+    if (!m_refreshTimer.isActive() || m_refreshTimer.remainingTimeAsDuration() < delay)
+        m_refreshTimer.start(delay);
+}
+
+std::chrono::milliseconds PreviewWindow::typingPause() const
+{
+    constexpr std::chrono::milliseconds longestPause = 3s;
+    const auto holding =
+        std::chrono::duration_cast<std::chrono::milliseconds>(4 * m_startCostEstimate);
+    return std::clamp(holding, m_options.typingPause,
+                      std::max(longestPause, m_options.typingPause));
+}
+
+bool PreviewWindow::isBehind() const
+{
+    return m_changed || m_renderer->isBusy() || m_refreshTimer.isActive() || m_heldBack;
+}
+
+void PreviewWindow::startRefresh()
+{
+    if (!isVisible())
+        return;
+    if (m_heldBack)
+        showRendered(std::exchange(m_heldBack, nullptr));
+    QElapsedTimer cost;
+    cost.start();
+    RenderRequest request;
+    request.content = m_source();
+    // The one function Finish uses, so the preview shows exactly the clipboard's bytes.
+    request.ad = ComposeAd(request.content);
+    request.pictures = m_fetcher->pictures();
+    request.font = fontOfItsOwn(font());
+    request.width = m_view->layoutWidth();
+    m_changed = false;
+    m_renderer->render(std::move(request));
+    m_lastCost.start = std::chrono::nanoseconds(cost.nsecsElapsed());
+    // Reading the same text costs more or less from one time to the next (memory, other work on
+    // the computer): the estimate follows a rise at once and a fall slowly.
+    m_startCostEstimate = std::max(m_lastCost.start, m_startCostEstimate * 9 / 10);
+    updateStatus();
+}
+
+// Showing a large ad holds the window too (its first paint reads all of a long paragraph), so
+// while the seller is typing it waits for the same pause as reading the entries.
+void PreviewWindow::renderingDone(std::shared_ptr<RenderedAd> ad)
+{
+    const bool largeAd = typingPause() > m_options.typingPause;
+    if (largeAd && m_changed && m_refreshTimer.isActive()) {
+        m_heldBack = std::move(ad);
+        updateStatus();
+        return;
+    }
+    showRendered(std::move(ad));
+}
+
+void PreviewWindow::showRendered(std::shared_ptr<RenderedAd> rendered)
+{
+    QElapsedTimer cost;
+    cost.start();
+    m_renderer->dispose(m_view->setDocument(std::move(rendered->document)));
+    m_shownAd = std::move(rendered->ad);
+    m_findings = std::move(rendered->findings);
+    showFindings();
+    for (const QUrl& address : rendered->pictureAddresses)
+        m_fetcher->fetch(address);
+    updateStatus();
+    m_lastCost.show = std::chrono::nanoseconds(cost.nsecsElapsed());
+    emit refreshed();
+}
+
+void PreviewWindow::showFindings()
+{
+    m_findingsList->clear();
+    for (const ListingFinding& finding : m_findings)
+        m_findingsList->addItem(adEntryName(finding.entry) + QStringLiteral(": ") +
+                                finding.message);
+    m_findingsList->setVisible(!m_findings.empty());
+}
+
+void PreviewWindow::updateStatus()
+{
+    if (m_renderer->isBusy())
+        m_status->setText(QStringLiteral("Updating…"));
+    else if (m_changed && m_refreshTimer.isActive())
+        m_status->setText(QStringLiteral("Behind the entries: updates when typing pauses"));
+    else
+        m_status->clear();
+}
+
+void PreviewWindow::viewInBrowser()
+{
+    // What the seller sees in the browser is what the clipboard would get now, not what the
+    // preview last caught up with.
+    m_browserExport->open(ComposeAd(m_source()));
+}
+
+void PreviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shownBefore)
+        m_fetcher->forgetPassingFailures();
+    m_shownBefore = true;
+    m_refreshTimer.start(0);
+}
+
+void PreviewWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_refreshTimer.stop();
+    m_changed = true;
+    updateStatus();
+}

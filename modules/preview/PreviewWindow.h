@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/compose/AdContent.h"
+#include "core/listing/ListingCheck.h"
+#include "core/preview/PreviewPlugin.h"
+#include "modules/preview/PictureFetcher.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AdRenderer;
+class AdView;
+class BrowserExport;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct RenderedAd;
+
+// What one refresh cost the window's own thread: reading and composing the entries before the
+// renderer's thread takes over, and showing what it made.
+struct RefreshCost
+{
+    std::chrono::nanoseconds start{0};
+    std::chrono::nanoseconds show{0};
+};
+
+// The preview: the ad exactly as Finish would put it on the clipboard (ComposeAd of the current
+// entries), drawn by Qt's rich-text engine with its pictures fetched from the web, and under it
+// the listing check's findings. It follows the entries after a pause in typing, keeps its scroll
+// position, and does the expensive part of a refresh on a thread of its own, saying so while it
+// is behind. It works only while shown: nothing is composed or fetched while it is closed.
+//
+// A top-level window of its own; give it no parent, so that it can stay beside the wizard. GUARD
+// runs its commands (the program's runGuarded).
+class PreviewWindow : public QWidget, public PreviewSurface
+{
+    Q_OBJECT
+
+public:
+    PreviewWindow(AdContentSource source, CommandGuard guard, PreviewOptions options = {},
+                  QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    QWidget* widget() override { return this; }
+    void entriesChanged() override;
+    const std::string& shownAd() const override { return m_shownAd; }
+    bool isBehind() const override;
+
+    // What the check found in the shown ad.
+    const std::vector<ListingFinding>& findings() const { return m_findings; }
+
+    // How long typing must pause before a refresh starts: the options' pause, or four times what
+    // starting a refresh holds the window (as recent refreshes went), whichever is longer, at
+    // most 3 s. Reading a 10 MB description out of its edit holds the window for a good part of
+    // a second, so such an ad waits until the seller has clearly stopped typing.
+    std::chrono::milliseconds typingPause() const;
+
+    const RefreshCost& lastRefreshCost() const { return m_lastCost; }
+
+signals:
+    // A newly rendered ad is shown.
+    void refreshed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls();
+    void connectParts();
+    void startRefresh();
+    void refreshSoon(std::chrono::milliseconds delay);
+    void renderingDone(std::shared_ptr<RenderedAd> ad);
+    void showRendered(std::shared_ptr<RenderedAd> rendered);
+    void showFindings();
+    void updateStatus();
+    void viewInBrowser();
+
+    AdContentSource m_source;
+    CommandGuard m_guard;
+    PreviewOptions m_options;
+    PictureFetcher* m_fetcher;
+    AdRenderer* m_renderer;
+    BrowserExport* m_browserExport;
+    AdView* m_view = nullptr;
+    QListWidget* m_findingsList = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_viewInBrowser = nullptr;
+    QTimer m_refreshTimer;
+    // The entries changed after the ad at work (or shown) was composed.
+    bool m_changed = true;
+    bool m_shownBefore = false;
+    RefreshCost m_lastCost;
+    std::chrono::nanoseconds m_startCostEstimate{0};
+    // A large ad rendered while the seller was typing, shown at the next pause.
+    std::shared_ptr<RenderedAd> m_heldBack;
+    std::string m_shownAd;
+    std::vector<ListingFinding> m_findings;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/compose/AdContent.h"
+#include "core/listing/ListingCheck.h"
+#include "modules/preview/AdDocument.h"
+#include "modules/preview/FetchedPicture.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What the preview asks to have rendered: the entries, the ad composed from them, the pictures
+// fetched so far, and the font (of its own: see fontOfItsOwn) and width to lay the ad out in.
+struct RenderRequest
+{
+    AdContent content;
+    std::string ad;
+    QHash<QUrl, FetchedPicture> pictures;
+    QFont font;
+    qreal width = 0;
+};
+
+// The ad laid out and checked, ready to be shown.
+struct RenderedAd
+{
+    std::string ad;
+    // Null when the rendering was stopped or failed.
+    std::unique_ptr<AdDocument> document;
+    // Why it failed (for instance, memory ran out on a huge ad).
+    QString failure;
+    qreal width = 0;
+    std::vector<ListingFinding> findings;
+    // Every picture the ad shows, to be fetched.
+    QList<QUrl> pictureAddresses;
+
+    struct Timings
+    {
+        std::chrono::nanoseconds parse{0};
+        std::chrono::nanoseconds layout{0};
+        std::chrono::nanoseconds check{0};
+    } timings;
+};
+
+// A copy of FONT that shares nothing with it. Copies of a font share its cache of font engines,
+// which two threads must not fill at once; the renderer's thread gets a font of its own.
+QFont fontOfItsOwn(const QFont& font);
+
+// The address a picture's img tag gives, as the rich-text engine names it.
+QUrl pictureUrl(const std::string& source);
+
+// Builds the ad's document (parsed, with its pictures or their placeholders, laid out for the
+// request's width) and runs the listing check. The expensive part of a refresh, so it runs away
+// from the window's thread; STOP set from elsewhere ends it early with no document.
+RenderedAd renderAd(const RenderRequest& request, const std::atomic_bool& stop);

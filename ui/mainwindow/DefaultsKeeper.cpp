@@ -1,0 +1,105 @@
+#include "ui/mainwindow/DefaultsKeeper.h"
+
+#include "core/defaults/DefaultsStore.h"
+#include "ui/dialogs/ColorDialog.h"
+#include "ui/mainwindow/MemoText.h"
+#include "ui/services/MessageBox.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QSettings>
+
+namespace {
+
+const QString organization = QStringLiteral("Kestrum");
+const QString application = QStringLiteral("Plakaro");
+
+} // namespace
+
+DefaultsKeeper::DefaultsKeeper(const Controls& controls, ShippingLocations shipping,
+                               QWidget* window)
+    : QObject(window), m_controls(controls), m_shipping(std::move(shipping)), m_window(window)
+{
+    bindControls();
+    connect(&m_defaults, &DefaultsState::colorChanged, this, &DefaultsKeeper::changed);
+    connect(&m_defaults, &DefaultsState::centredChanged, this, &DefaultsKeeper::changed);
+    connect(&m_defaults, &DefaultsState::shippingTextChanged, this, &DefaultsKeeper::changed);
+}
+
+// The controls follow the defaults, and the defaults follow the controls' own changes; the
+// defaults decide what counts as a change.
+void DefaultsKeeper::bindControls()
+{
+    connect(&m_defaults, &DefaultsState::colorChanged, this,
+            [this](DefaultColor which, ColorValue value) { paintSwatch(swatchOf(which), value); });
+    connect(&m_defaults, &DefaultsState::centredChanged, m_controls.centred,
+            &QCheckBox::setChecked);
+    connect(&m_defaults, &DefaultsState::shippingTextChanged, this, [this](const QString& text) {
+        // The memo reports even the same text written again as a change: write real ones only.
+        if (memoText(m_controls.shipping) != text)
+            m_controls.shipping->setPlainText(text);
+    });
+}
+
+QFrame* DefaultsKeeper::swatchOf(DefaultColor which) const
+{
+    switch (which) {
+    case DefaultColor::Heading:
+        return m_controls.headingSwatch;
+    case DefaultColor::Desc:
+        return m_controls.descriptionSwatch;
+    case DefaultColor::Shipping:
+        break;
+    }
+    return m_controls.shippingSwatch;
+}
+
+void DefaultsKeeper::load()
+{
+    QSettings settings(organization, application);
+    loadDefaultsFrom(settings, m_shipping, m_defaults);
+}
+
+void DefaultsKeeper::save()
+{
+    QSettings settings(organization, application);
+    saveDefaultsTo(settings, m_shipping, m_defaults);
+}
+
+void DefaultsKeeper::chooseColor(DefaultColor which)
+{
+    if (!m_colorDialog)
+        m_colorDialog = createColorDialog(m_window);
+    if (const std::optional<ColorValue> chosen =
+            ::chooseColor(*m_colorDialog, m_defaults.color(which)))
+        m_defaults.chooseColor(which, *chosen);
+}
+
+void DefaultsKeeper::centringClicked()
+{
+    m_defaults.setCentred(m_controls.centred->isChecked());
+}
+
+void DefaultsKeeper::shippingEdited()
+{
+    m_defaults.setShippingText(memoText(m_controls.shipping));
+}
+
+bool DefaultsKeeper::askOnClose()
+{
+    if (!m_defaults.defaultsChanged())
+        return true;
+    switch (MessageBox::question(
+        m_window, QStringLiteral("Confirm"), QStringLiteral("Save changes to defaults?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        save();
+        return true;
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}

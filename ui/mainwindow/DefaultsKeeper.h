@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/defaults/DefaultsState.h"
+#include "core/defaults/ShippingLocations.h"
+
+#include <QObject>
+
+class QCheckBox;
+class QColorDialog;
+class QFrame;
+class QPlainTextEdit;
+class QWidget;
+
+// The window's stored defaults: the three colours, the centring and the shipping text. It binds
+// them to their controls, loads and saves them, runs the colour commands and asks on closing
+// whether to save them.
+class DefaultsKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Controls
+    {
+        QFrame* headingSwatch;
+        QFrame* descriptionSwatch;
+        QFrame* shippingSwatch;
+        QCheckBox* centred;
+        QPlainTextEdit* shipping;
+    };
+
+    // WINDOW is the parent of the colour dialog and the question.
+    DefaultsKeeper(const Controls& controls, ShippingLocations shipping, QWidget* window);
+
+    const DefaultsState& state() const { return m_defaults; }
+
+    // From the settings and "shipping.cfg" into the controls, and back. Saving throws AppError
+    // (the settings' own error) when they cannot be written.
+    void load();
+    void save();
+
+    // The colour command of one colour: the dialog, preset to the colour; Cancel changes nothing.
+    void chooseColor(DefaultColor which);
+    // The controls' own changes.
+    void centringClicked();
+    void shippingEdited();
+
+    // "Save changes to defaults?" when a default changed: Yes saves, No does not, Cancel keeps the
+    // window open. True when the window may close.
+    bool askOnClose();
+
+signals:
+    // A colour, the centring or the shipping text changed.
+    void changed();
+
+private:
+    void bindControls();
+    QFrame* swatchOf(DefaultColor which) const;
+
+    Controls m_controls;
+    ShippingLocations m_shipping;
+    QWidget* m_window;
+    DefaultsState m_defaults;
+    // Shared by the three colour commands; made on first use.
+    QColorDialog* m_colorDialog = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "ui/services/ClipboardExport.h"
+
+#include "core/common/AdText.h"
+#include "core/compose/AdComposer.h"
+#include "ui/services/MessageBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+void showInformation(QWidget* parent, const QString& text)
+{
+    MessageBox::information(parent, QStringLiteral("Information"), text);
+}
+
+} // namespace
+
+void putAdOnClipboard(const std::string& ad, QWidget* parent)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(fromAdText(ad));
+    showInformation(parent, adReadyMessage);
+}
+
+std::optional<ExportedAd> exportAdToClipboard(const std::function<AdContent()>& readEntries,
+                                              QWidget* parent)
+{
+    try {
+        ExportedAd exported{readEntries(), {}};
+        exported.ad = ComposeAd(exported.content);
+        putAdOnClipboard(exported.ad, parent);
+        return exported;
+    } catch (...) {
+        // The message box may itself be what failed; a second failure has nowhere left to go.
+        try {
+            showInformation(parent, adFailedMessage);
+        } catch (...) {
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ExportedAd> exportAdToClipboard(const AdContent& content, QWidget* parent)
+{
+    return exportAdToClipboard([&content] { return content; }, parent);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/compose/AdContent.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+inline const QString adReadyMessage = QStringLiteral(
+    "Your new ad is now in the clipboard. Go to the description item on the web page to post this "
+    "item and press CTRL-V.");
+inline const QString adFailedMessage =
+    QStringLiteral("There was an error creating your ad. Check your entries and try again.");
+
+// An ad Finish put on the clipboard: the entries it was made of and its bytes as they went there.
+struct ExportedAd
+{
+    AdContent content;
+    std::string ad;
+};
+
+// Replaces the whole clipboard with the ad's bytes as plain text and tells the user it is there,
+// as Finish does; Copy in the Recent Ads window puts a recorded ad back so.
+void putAdOnClipboard(const std::string& ad, QWidget* parent);
+
+// Finish: reads the entries, composes the ad and puts it on the clipboard. Any error on the way,
+// reading the entries included, ends those steps and shows the failure message instead; nothing
+// escapes. Returns the ad when it was exported.
+std::optional<ExportedAd> exportAdToClipboard(const std::function<AdContent()>& readEntries,
+                                              QWidget* parent);
+// The same for entries read already.
+std::optional<ExportedAd> exportAdToClipboard(const AdContent& content, QWidget* parent);
