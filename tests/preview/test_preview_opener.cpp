@@ -298,8 +298,7 @@ private slots:
         control<QPlainTextEdit>(form, "Shipping")->setPlainText(QStringLiteral("changed"));
         QVERIFY(form.DefaultsChanged());
         {
-            MessageBox::ScopedHandler cancel(
-                [](const MessageBox::Request&) { return QMessageBox::Cancel; });
+            AnsweredBoxes cancel(QMessageBox::Cancel);
             form.close();
         }
         QVERIFY(form.isVisible());

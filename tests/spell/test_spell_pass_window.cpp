@@ -4,6 +4,7 @@
 #include "../ui/MainFormTesting.h"
 #include "ScriptedSpellComponent.h"
 #include "SpellPassCases.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/services/ClipboardExport.h"
 #include "ui/services/MessageBox.h"
 
@@ -37,10 +38,9 @@ public:
             return component;
         };
         form = std::make_unique<TMainForm>(context);
-        m_boxes = std::make_unique<MessageBox::ScopedHandler>([this](const MessageBox::Request& r) {
+        boxes.onShown = [this](const MessageBox::Request& r) {
             speller->note(QStringLiteral("box %1: %2").arg(r.title, r.text));
-            return r.buttons.testFlag(answer) ? answer : QMessageBox::Ok;
-        });
+        };
     }
 
     void setTexts(const Texts& texts)
@@ -86,11 +86,12 @@ public:
     int componentsMade = 0;
     std::unique_ptr<TMainForm> form;
     // How a message box with this button is answered; others get OK.
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    // Boxes are noted in the component's log, beside its calls, and answered as `whenNoneLeft`
+    // says.
+    AnsweredBoxes boxes;
 
 private:
     QTemporaryDir m_folder;
-    std::unique_ptr<MessageBox::ScopedHandler> m_boxes;
 };
 
 // Marks in the log the moment queued events run: when the pass dispatches pending events the
@@ -371,7 +372,7 @@ private slots:
         QVERIFY(showAndActivate(*window.form));
         window.setTexts({"helo", "teh item", "Pay by cheque"}); // a changed shipping text
         window.form->setActivePage(SpellingPage);
-        window.answer = QMessageBox::StandardButton(answer);
+        window.boxes.whenNoneLeft = QMessageBox::StandardButton(answer);
         window.speller->codes = {EventsWaiting, 0, 0, 0};
         window.speller->corrections = {{"helo", "hello"}};
         duringTheFirstPause(window, [&] {

@@ -1,4 +1,5 @@
 #include "core/compose/AdComposer.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/services/ClipboardExport.h"
 #include "ui/services/MessageBox.h"
 
@@ -40,11 +41,8 @@ class TestClipboardExport : public QObject
 private slots:
     void placesTheAdAndReports()
     {
-        QList<MessageBox::Request> shown;
-        MessageBox::ScopedHandler answer([&](const MessageBox::Request& r) {
-            shown << r;
-            return QMessageBox::Ok;
-        });
+        AnsweredBoxes boxes;
+        const QList<MessageBox::Request>& shown = boxes.shown;
         const AdContent content = sampleContent();
         exportAdToClipboard(content, nullptr);
 
@@ -61,8 +59,7 @@ private slots:
 
     void secondRunReplacesEverything()
     {
-        MessageBox::ScopedHandler answer(
-            [](const MessageBox::Request&) { return QMessageBox::Ok; });
+        AnsweredBoxes boxes;
         auto* previous = new QMimeData;
         previous->setImageData(QImage(4, 4, QImage::Format_RGB32));
         previous->setText(QStringLiteral("another program's text"));

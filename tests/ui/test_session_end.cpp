@@ -3,6 +3,7 @@
 // seam. Then the session manager ends the program as Qt passes it on: the application's Quit
 // event, after which every window is closed.
 #include "MainFormTesting.h"
+#include "tests/AnsweredBoxes.h"
 #include "tests/TestFiles.h"
 #include "ui/mainwindow/SessionEndRequest.h"
 #include "ui/services/MessageBox.h"
@@ -41,17 +42,13 @@ struct RecordedSessionEnd : SessionEndRequest
     QStringList calls;
 };
 
-// Questions are answered from a list and counted; one beyond the list is answered Cancel.
-struct Questions
+// Questions are answered from a list; one beyond the list is answered Cancel. Only the close
+// question may be asked: asked() counts it, and is -1 when any other box was shown.
+struct Questions : AnsweredBoxes
 {
-    int asked = 0;
-    QList<QMessageBox::StandardButton> answers;
-    MessageBox::ScopedHandler handler{[this](const MessageBox::Request& request) {
-        if (request.text != question)
-            qFatal("unexpected box: %s", qPrintable(request.text));
-        ++asked;
-        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
-    }};
+    Questions() : AnsweredBoxes(QMessageBox::Cancel) {}
+
+    int asked() const { return count(question) == shown.size() ? count(question) : -1; }
 };
 
 // What reaches standard error while it lives.
@@ -194,7 +191,7 @@ private slots:
         const QByteArray note = standardError.text();
 
         QCOMPARE(request.calls, calls);
-        QCOMPARE(questions.asked, asked);
+        QCOMPARE(questions.asked(), asked);
         QCOMPARE(form->isVisible(), !sessionEnds);
         QCOMPARE(fileBytes(shippingPath()), shippingAfter);
         QCOMPARE(note.contains(notSavedNote), noteOnStandardError);
@@ -212,13 +209,13 @@ private slots:
         form->answerSessionEnd(first);
         RecordedSessionEnd second;
         form->answerSessionEnd(second);
-        QCOMPARE(questions.asked, 1);
+        QCOMPARE(questions.asked(), 1);
         QCOMPARE(second.calls, QStringList());
 
         control<QPlainTextEdit>(*form, "Shipping")->appendPlainText(QStringLiteral("More."));
         RecordedSessionEnd third;
         form->answerSessionEnd(third);
-        QCOMPARE(questions.asked, 2);
+        QCOMPARE(questions.asked(), 2);
         QCOMPARE(third.calls, (QStringList{"allowsInteraction", "cancel", "release"}));
         QVERIFY(form->isVisible());
         QCOMPARE(fileBytes(shippingPath()), storedShipping);
@@ -233,7 +230,7 @@ private slots:
         StandardError standardError;
         sessionEndsTheProgram(*form);
         QVERIFY(standardError.text().contains(notSavedNote));
-        QCOMPARE(questions.asked, 0);
+        QCOMPARE(questions.asked(), 0);
         QVERIFY(!form->isVisible());
         QCOMPARE(fileBytes(shippingPath()), storedShipping);
     }

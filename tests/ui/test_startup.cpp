@@ -1,4 +1,5 @@
 #include "MainFormTesting.h"
+#include "tests/AnsweredBoxes.h"
 #include "ui/Startup.h"
 #include "ui/dialogs/About.h"
 #include "ui/services/ErrorGuard.h"
@@ -48,22 +49,20 @@ private slots:
     // standard error box and ends with status 1, showing no window.
     void failingMainWindowEndsWithStatusOne()
     {
-        QList<MessageBox::Request> boxes;
+        AnsweredBoxes boxes;
         bool windowShownMeanwhile = false;
-        MessageBox::ScopedHandler answer([&](const MessageBox::Request& r) {
-            boxes << r;
+        boxes.onShown = [&](const MessageBox::Request&) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 windowShownMeanwhile = windowShownMeanwhile || w->isVisible();
-            return QMessageBox::Ok;
-        });
+        };
         const int status = runPlakaro([]() -> std::unique_ptr<TMainForm> {
             throw AppError("No spelling dictionary was found");
         });
         QCOMPARE(status, 1);
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, QStringLiteral("No spelling dictionary was found."));
-        QCOMPARE(boxes[0].title, QStringLiteral("Plakaro"));
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("No spelling dictionary was found."));
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("Plakaro"));
+        QCOMPARE(boxes.shown[0].icon, QMessageBox::Critical);
         QVERIFY(!windowShownMeanwhile);
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));

@@ -4,6 +4,7 @@
 #include "../spell/ScriptedSpellComponent.h"
 #include "MainFormTesting.h"
 #include "tests/AnotherUser.h"
+#include "tests/AnsweredBoxes.h"
 #include "tests/TestFiles.h"
 #include "ui/dialogs/ColorDialog.h"
 #include "ui/services/MessageBox.h"
@@ -53,22 +54,12 @@ QByteArrayList settingsLines()
 }
 
 // Message boxes are answered from a list, in order, and recorded; a box beyond the list is
-// answered Cancel and counted, so the test sees it.
-struct Boxes
+// answered Cancel, so the test sees it.
+struct Boxes : AnsweredBoxes
 {
-    QList<MessageBox::Request> shown;
-    QList<QMessageBox::StandardButton> answers;
-    MessageBox::ScopedHandler handler{[this](const MessageBox::Request& request) {
-        shown << request;
-        return answers.isEmpty() ? QMessageBox::Cancel : answers.takeFirst();
-    }};
+    Boxes() : AnsweredBoxes(QMessageBox::Cancel) {}
 
-    int questions() const
-    {
-        return int(std::count_if(shown.begin(), shown.end(), [](const MessageBox::Request& r) {
-            return r.text == QStringLiteral("Save changes to defaults?");
-        }));
-    }
+    int questions() const { return count(QStringLiteral("Save changes to defaults?")); }
 };
 
 struct ColorCommand
