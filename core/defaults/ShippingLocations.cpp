@@ -1,16 +1,17 @@
 #include "core/defaults/ShippingLocations.h"
 
+#include "core/common/OwnedFile.h"
 #include "core/defaults/ShippingFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 bool userCopyExists(const ShippingLocations& locations)
 {
+    // Whatever is there, even a FIFO or a link to nothing: it is the user's and is not passed over.
     return !locations.userFolder.isEmpty() &&
-           QFileInfo::exists(shippingFilePath(locations.userFolder));
+           OwnedFile::inspect(shippingFilePath(locations.userFolder)) != OwnedFile::Kind::Missing;
 }
 
 bool saveUserCopy(const ShippingLocations& locations, const QString& text)

@@ -1,6 +1,7 @@
 #include "modules/history/AdHistory.h"
 
 #include "core/common/AdText.h"
+#include "core/common/OwnedFile.h"
 #include "modules/history/EntryKey.h"
 #include "modules/history/FtsQuery.h"
 #include "modules/history/HistorySchema.h"
@@ -198,6 +199,14 @@ void AdHistory::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         throw SqlFailure(QStringLiteral("its folder cannot be made"));
+    // SQLite would block on a FIFO for ever, and write through any link.
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QString why; !OwnedFile::mayReplace(m_filePath + suffix, &why))
+            throw SqlFailure(suffix.isEmpty()
+                                 ? why
+                                 : QStringLiteral("%1%2: %3")
+                                       .arg(QFileInfo(m_filePath).fileName(), suffix, why));
+    }
     // A file that is plainly no database is moved aside before SQLite touches it or its "-wal"
     // file; one whose damage shows only in its pages, after the first read.
     if (!startsLikeSqliteDatabase(m_filePath))

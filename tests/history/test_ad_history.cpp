@@ -2,6 +2,7 @@
 // happens to a damaged file, an unwritable folder and a file of another layout version.
 #include "HistoryFixtures.h"
 #include "RawDatabase.h"
+#include "tests/HostileEntries.h"
 
 #include "modules/history/AdHistory.h"
 
@@ -364,6 +365,40 @@ private slots:
         QCOMPARE(history.lastError(), QStringLiteral("The last ad was not recorded."));
         QVERIFY(history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
         QCOMPARE(history.lastError(), QString());
+    }
+
+    // A FIFO would block SQLite for ever; a link of another user would be written through.
+    void specialEntryIsNeitherOpenedNorMoved_data()
+    {
+        QTest::addColumn<HostileEntries::Kind>("kind");
+        QTest::addColumn<QString>("suffix");
+        for (const HostileEntries::Kind kind : HostileEntries::kinds())
+            QTest::newRow(HostileEntries::nameOf(kind)) << kind << QString();
+        QTest::newRow("FIFO as the log") << HostileEntries::Kind::Fifo << QStringLiteral("-wal");
+    }
+
+    void specialEntryIsNeitherOpenedNorMoved()
+    {
+        QFETCH(HostileEntries::Kind, kind);
+        QFETCH(QString, suffix);
+        const QString entry = historyPath() + suffix;
+        QByteArray secret;
+        QVERIFY(HostileEntries::plant(kind, entry, m_dir->filePath("spare"), secret));
+        const QByteArray before = HostileEntries::fingerprint(entry);
+        const QStringList folder =
+            QDir(m_dir->filePath("data"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        AdHistory history(historyPath());
+        QVERIFY(!history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
+        QVERIFY(history.recent(10, 0).empty());
+        QVERIFY2(history.lastError().contains(QDir::toNativeSeparators(historyPath())),
+                 qPrintable(history.lastError()));
+        QCOMPARE(history.takeNotice(), QString());
+        QCOMPARE(HostileEntries::fingerprint(entry), before);
+        QCOMPARE(QDir(m_dir->filePath("data"))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 folder);
     }
 
     void fileOfVersionZeroIsMigrated()
