@@ -2,6 +2,7 @@
 // happens to a damaged file, an unwritable folder and a file of another layout version.
 #include "HistoryFixtures.h"
 #include "RawDatabase.h"
+#include "tests/HeldDatabase.h"
 #include "tests/HostileEntries.h"
 
 #include "modules/history/AdHistory.h"
@@ -424,18 +425,12 @@ private slots:
             AdHistory history(historyPath());
             QVERIFY(history.record(adWith("Before"), "<html>", minuteOfDay(1)));
         }
-        QProcess holder;
-        holder.setProcessChannelMode(QProcess::MergedChannels);
-        holder.start(QStringLiteral("sqlite3"), {historyPath()});
-        QVERIFY2(holder.waitForStarted(), "sqlite3 is missing (scripts/install-deps installs it)");
-        // sqlite3 buffers what it prints into a pipe: it says "holding" with a file instead.
-        const QString holding = m_dir->filePath("holding");
-        holder.write("BEGIN EXCLUSIVE;\nINSERT INTO ads (recency, entry_key, heading, head_color, "
-                     "picture, description, desc_color, center_description, picture2, shipping, "
-                     "ship_color, counter, html, finished_at) VALUES (100, x'01', 'Held', 0, '', "
-                     "'', 0, 0, '', '', 0, 0, x'', 0);\n.shell touch " +
-                     QFile::encodeName(holding) + "\n");
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(holding), 10000);
+        HeldDatabase holder(historyPath(), m_dir->filePath("holding"),
+                            "INSERT INTO ads (recency, entry_key, heading, head_color, picture, "
+                            "description, desc_color, center_description, picture2, shipping, "
+                            "ship_color, counter, html, finished_at) VALUES (100, x'01', 'Held', "
+                            "0, '', '', 0, 0, '', '', 0, 0, x'', 0);");
+        QVERIFY2(holder.waitUntilHeld(), "sqlite3 is missing (scripts/install-deps installs it)");
 
         AdHistory history(historyPath());
         QVERIFY(history.record(adWith("While held"), "<html>", minuteOfDay(2)));
@@ -445,9 +440,7 @@ private slots:
         QCOMPARE(history.waitingAds(), 1);
         QCOMPARE(headingsOf(history.recent(10, 0)), QStringList{"Before"});
 
-        holder.write("COMMIT;\n.quit\n");
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        holder.release();
         QVERIFY(history.recordWaiting());
         QCOMPARE(history.waitingAds(), 0);
         QCOMPARE(history.lastError(), QString());
