@@ -88,10 +88,10 @@ int historySchemaVersion(const QSqlDatabase& db)
 bool holdsAdHistory(const QSqlDatabase& db)
 {
     // One statement, so one moment of the file: another copy may be making it meanwhile.
-    QSqlQuery query = runSql(
-        db, QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master), "
-                           "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                           "name = 'ads'), (SELECT user_version FROM pragma_user_version)"));
+    QSqlQuery query =
+        runSql(db, QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master), "
+                                  "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                  "name = 'ads'), (SELECT user_version FROM pragma_user_version)"));
     if (!query.next())
         return false;
     const qint64 objects = query.value(0).toLongLong();
