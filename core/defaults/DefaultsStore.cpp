@@ -2,6 +2,8 @@
 
 #include "core/defaults/StoredInteger.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -99,7 +101,6 @@ void loadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
 
 void saveDefaultsTo(QSettings& settings, const ShippingLocations& shipping, DefaultsState& defaults)
 {
-    defaults.markClean();
     for (const ColorEntry& entry : colorEntries)
         writeText(settings, colorSection, entry.name,
                   storedIntegerText(defaults.color(entry.which)));
@@ -109,6 +110,12 @@ void saveDefaultsTo(QSettings& settings, const ShippingLocations& shipping, Defa
     settings.sync();
     if (settings.status() == QSettings::AccessError)
         throw SettingsError(QStringLiteral("Failed to create key %1").arg(colorSection));
-    if (!saveShippingTextTo(shipping, defaults.shippingText()))
-        defaults.markUnsaved();
+    // Until everything is on disk the defaults stay changed, so the next close asks again.
+    const ShippingSaveOutcome saved = saveShippingTextTo(shipping, defaults.shippingText());
+    if (!saved)
+        throw ShippingSaveError(
+            QCoreApplication::translate("DefaultsStore", "The shipping text could not be saved to "
+                                                         "%1: %2")
+                .arg(QDir::toNativeSeparators(saved.failedFile), saved.reason));
+    defaults.markClean();
 }

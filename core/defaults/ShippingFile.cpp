@@ -1,5 +1,6 @@
 #include "core/defaults/ShippingFile.h"
 
+#include "core/common/OwnedFile.h"
 #include "core/defaults/ShippingBytes.h"
 
 #include <QDir>
@@ -29,6 +30,29 @@ QString memoTextFromBytes(const QByteArray& fileBytes)
     return memoText;
 }
 
+ShippingSave writeShippingFile(const QString& path, const QString& text, QString& why)
+{
+    // Never through a link someone else owns, nor onto a FIFO or a device.
+    if (!OwnedFile::mayReplace(path, &why))
+        return ShippingSave::NotCreated;
+    const std::string bytes = shippingFileBytes(bytesOf(text.toLocal8Bit()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = file.errorString();
+        return ShippingSave::NotCreated;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        why = file.errorString();
+        file.cancelWriting();
+        return ShippingSave::NotWritten;
+    }
+    if (file.commit())
+        return ShippingSave::Saved;
+    why = file.errorString();
+    return ShippingSave::NotWritten;
+}
+
 } // namespace
 
 QString shippingFilePath(const QString& directory)
@@ -38,8 +62,9 @@ QString shippingFilePath(const QString& directory)
 
 std::optional<QString> loadShippingText(const QString& directory)
 {
-    QFile file(shippingFilePath(directory));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString why;
+    if (!OwnedFile::openForReading(file, shippingFilePath(directory), &why))
         return std::nullopt;
     try {
         const QByteArray bytes = file.readAll();
@@ -52,16 +77,11 @@ std::optional<QString> loadShippingText(const QString& directory)
     }
 }
 
-ShippingSave saveShippingText(const QString& directory, const QString& text)
+ShippingSave saveShippingText(const QString& directory, const QString& text, QString* why)
 {
-    const std::string bytes = shippingFileBytes(bytesOf(text.toLocal8Bit()));
-    QSaveFile file(shippingFilePath(directory));
-    if (!file.open(QIODevice::WriteOnly))
-        return ShippingSave::NotCreated;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        return ShippingSave::NotWritten;
-    }
-    return file.commit() ? ShippingSave::Saved : ShippingSave::NotWritten;
+    QString reason;
+    const ShippingSave result = writeShippingFile(shippingFilePath(directory), text, reason);
+    if (why)
+        *why = reason;
+    return result;
 }

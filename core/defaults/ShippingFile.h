@@ -8,7 +8,8 @@
 // tests. Texts here use "\n" line breaks, as the memo does; the file uses CR LF.
 QString shippingFilePath(const QString& directory);
 
-// The stored text, or nothing when the file is missing or cannot be read whole.
+// The stored text, or nothing when the file is missing or cannot be read whole. Only a regular
+// file is read, through a link only under the rule of core/common/OwnedFile.h.
 std::optional<QString> loadShippingText(const QString& directory);
 
 enum class ShippingSave {
@@ -20,5 +21,7 @@ enum class ShippingSave {
 };
 
 // Replaces the file with the text in one atomic step. When that fails, the old file is left
-// exactly as it was.
-ShippingSave saveShippingText(const QString& directory, const QString& text);
+// exactly as it was, and *WHY (when given) says why. What OwnedFile::mayReplace refuses is
+// NotCreated.
+ShippingSave saveShippingText(const QString& directory, const QString& text,
+                              QString* why = nullptr);

@@ -1,22 +1,37 @@
 #include "core/defaults/ShippingLocations.h"
 
+#include "core/common/OwnedFile.h"
 #include "core/defaults/ShippingFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 bool userCopyExists(const ShippingLocations& locations)
 {
+    // Whatever is there, even a FIFO or a link to nothing: it is the user's and is not passed over.
     return !locations.userFolder.isEmpty() &&
-           QFileInfo::exists(shippingFilePath(locations.userFolder));
+           OwnedFile::inspect(shippingFilePath(locations.userFolder)) != OwnedFile::Kind::Missing;
 }
 
-bool saveUserCopy(const ShippingLocations& locations, const QString& text)
+ShippingSaveOutcome saveIn(const QString& folder, const QString& text, ShippingSave& result)
 {
-    return !locations.userFolder.isEmpty() && QDir().mkpath(locations.userFolder) &&
-           saveShippingText(locations.userFolder, text) == ShippingSave::Saved;
+    ShippingSaveOutcome outcome;
+    outcome.failedFile = shippingFilePath(folder);
+    result = saveShippingText(folder, text, &outcome.reason);
+    if (result == ShippingSave::Saved)
+        return {true, {}, {}};
+    return outcome;
+}
+
+ShippingSaveOutcome saveUserCopy(const ShippingLocations& locations, const QString& text)
+{
+    if (!QDir().mkpath(locations.userFolder))
+        return {false, shippingFilePath(locations.userFolder),
+                QCoreApplication::translate("ShippingLocations", "its folder cannot be made")};
+    ShippingSave result{};
+    return saveIn(locations.userFolder, text, result);
 }
 
 } // namespace
@@ -28,17 +43,13 @@ std::optional<QString> loadShippingTextFrom(const ShippingLocations& locations)
     return loadShippingText(locations.programFolder);
 }
 
-bool saveShippingTextTo(const ShippingLocations& locations, const QString& text)
+ShippingSaveOutcome saveShippingTextTo(const ShippingLocations& locations, const QString& text)
 {
+    ShippingSave result{};
     if (userCopyExists(locations))
-        return saveShippingText(locations.userFolder, text) == ShippingSave::Saved;
-    switch (saveShippingText(locations.programFolder, text)) {
-    case ShippingSave::Saved:
-        return true;
-    case ShippingSave::NotCreated:
+        return saveIn(locations.userFolder, text, result);
+    const ShippingSaveOutcome beside = saveIn(locations.programFolder, text, result);
+    if (result == ShippingSave::NotCreated && !locations.userFolder.isEmpty())
         return saveUserCopy(locations, text);
-    case ShippingSave::NotWritten:
-        break;
-    }
-    return false;
+    return beside;
 }

@@ -19,6 +19,17 @@ struct ShippingLocations
 // chosen is missing or cannot be read whole.
 std::optional<QString> loadShippingTextFrom(const ShippingLocations& locations);
 
+// How saving the shipping text went: where it could not be written, and why (the file tried
+// last, when it was saved nowhere).
+struct ShippingSaveOutcome
+{
+    bool saved = false;
+    QString failedFile;
+    QString reason;
+
+    explicit operator bool() const { return saved; }
+};
+
 // To the user's own copy when it exists; else beside the program, and when that folder cannot be
-// written, to the user's own copy. False when the text was not saved anywhere.
-bool saveShippingTextTo(const ShippingLocations& locations, const QString& text);
+// written, to the user's own copy.
+ShippingSaveOutcome saveShippingTextTo(const ShippingLocations& locations, const QString& text);

@@ -27,4 +27,8 @@ public:
     virtual bool remove(qint64 id) = 0;
     virtual QString lastError() const = 0;
     virtual QString takeNotice() = 0;
+    // Finished ads waiting to be recorded while another program holds the file, and one more
+    // try to record them (true when none is left waiting).
+    virtual int waitingAds() const { return 0; }
+    virtual bool recordWaiting() { return true; }
 };

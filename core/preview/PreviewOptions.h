@@ -21,10 +21,15 @@ using CommandGuard = std::function<void(QWidget* parent, const std::function<voi
 // How the preview fetches its pictures.
 struct PictureLimits
 {
-    // Without a byte for this long, a transfer is given up.
+    // A transfer not complete after this long is given up, however it goes.
     std::chrono::milliseconds timeout{10'000};
     qint64 maxBytes = 20 * 1024 * 1024;
     int maxParallel = 4;
+    // What the decoded pictures of one preview may take together, counting every copy it keeps
+    // (the image and the pixmap painted from it). A picture past the budget is shown scaled
+    // down, or as a placeholder saying why.
+    qint64 maxDecodedPixels = 64'000'000;
+    qint64 maxDecodedBytes = 256LL * 1024 * 1024;
 };
 
 // Where the preview's own places and limits are; tests give their own.

@@ -1,6 +1,7 @@
 #include "core/spell/PersonalWordList.h"
 
 #include "core/common/AppError.h"
+#include "core/common/OwnedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,13 @@ QString PersonalWordList::standardPath()
 
 QStringList PersonalWordList::readWords(const QString& filePath)
 {
-    QFile file(filePath);
-    if (!file.exists())
+    if (OwnedFile::inspect(filePath) == OwnedFile::Kind::Missing)
         return {};
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString why;
+    if (!OwnedFile::openForReading(file, filePath, &why))
         throw AppError(QStringLiteral("Cannot read the personal word list %1: %2")
-                           .arg(QDir::toNativeSeparators(filePath), file.errorString()));
+                           .arg(QDir::toNativeSeparators(filePath), why));
     QStringList words;
     const QString content = QString::fromUtf8(file.readAll());
     for (QStringView line : QStringView(content).split(u'\n')) {
@@ -64,6 +66,8 @@ void PersonalWordList::save() const
     };
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         throw fail(QStringLiteral("its folder cannot be made"));
+    if (QString why; !OwnedFile::mayReplace(m_filePath, &why))
+        throw fail(why);
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw fail(file.errorString());

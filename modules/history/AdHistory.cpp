@@ -1,20 +1,24 @@
 #include "modules/history/AdHistory.h"
 
 #include "core/common/AdText.h"
+#include "core/common/OwnedFile.h"
 #include "modules/history/EntryKey.h"
 #include "modules/history/FtsQuery.h"
 #include "modules/history/HistorySchema.h"
 #include "modules/history/MoveAside.h"
+#include "modules/history/Salvage.h"
 #include "modules/history/SqlFailure.h"
 #include "modules/history/SqliteHeader.h"
 #include "modules/history/WriteTransaction.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -24,8 +28,13 @@
 
 namespace {
 
-// Long enough to wait out another copy's recording, which holds the lock for milliseconds.
-constexpr int busyTimeoutMs = 5000;
+// Long enough to wait out another copy's recording, which holds the lock for milliseconds, and
+// short enough not to hold the window: an ad that finds the file held longer waits in memory and
+// is recorded by a later try (recordWaiting()).
+constexpr int busyTimeoutMs = 100;
+// How long two copies making a new file at once may keep each other out, and how long the last
+// waiting ads are waited for when the store closes.
+constexpr int settlingMs = 5000;
 
 // Qt SQL's connection names are shared by the whole process, which may hold more than one copy of
 // this code (the history module beside a test's own), so the name also says whose counter it is.
@@ -122,8 +131,12 @@ AdHistory::AdHistory(QString filePath)
 {
 }
 
+// Ads still waiting get a last, longer chance: the program is ending, no window waits.
 AdHistory::~AdHistory()
 {
+    const QDeadlineTimer deadline(settlingMs);
+    while (!recordWaiting() && !deadline.hasExpired())
+        QThread::msleep(20);
     closeConnection();
 }
 
@@ -132,25 +145,33 @@ QString AdHistory::shownPath() const
     return QDir::toNativeSeparators(m_filePath);
 }
 
+// A file whose damage shows only now (SQLite reports corruption) is replaced by a new one holding
+// what could still be read, and the call is made once more on that.
 template <typename Body> bool AdHistory::attempt(Access access, const Wording& wording, Body&& body)
 {
-    try {
-        ensureOpen();
-    } catch (...) {
-        m_openError = QStringLiteral("The ad history %1 cannot be opened: %2.")
-                          .arg(shownPath(), reasonOfCurrentException());
-        if (!wording.notDone.isEmpty())
-            failed(access, wording.notDone);
+    for (bool firstTry = true;; firstTry = false) {
+        try {
+            ensureOpen();
+        } catch (...) {
+            m_openError = QStringLiteral("The ad history %1 cannot be opened: %2.")
+                              .arg(shownPath(), reasonOfCurrentException());
+            if (!wording.notDone.isEmpty())
+                failed(access, wording.notDone);
+            return false;
+        }
+        try {
+            body(QSqlDatabase::database(m_connectionName, false));
+            succeeded(access);
+            return true;
+        } catch (const SqlFailure& failure) {
+            if (firstTry && failure.notADatabase() && replaceWithSalvage())
+                continue;
+            failed(access, wording.failedAt.arg(shownPath(), failure.reason()));
+        } catch (...) {
+            failed(access, wording.failedAt.arg(shownPath(), reasonOfCurrentException()));
+        }
         return false;
     }
-    try {
-        body(QSqlDatabase::database(m_connectionName, false));
-        succeeded(access);
-        return true;
-    } catch (...) {
-        failed(access, wording.failedAt.arg(shownPath(), reasonOfCurrentException()));
-    }
-    return false;
 }
 
 void AdHistory::succeeded(Access access)
@@ -184,11 +205,22 @@ void AdHistory::ensureOpen()
 {
     if (m_open)
         return;
-    try {
-        openFile();
-    } catch (...) {
-        closeConnection();
-        throw;
+    // Two copies starting a new file at once: one may find it locked while the other sets it up
+    // (some of SQLite's steps there do not wait for the lock). It is only a moment; try again.
+    QDeadlineTimer deadline(settlingMs);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            openFile();
+            break;
+        } catch (const SqlFailure& failure) {
+            closeConnection();
+            if (!failure.busy() || deadline.hasExpired())
+                throw;
+            QThread::msleep(static_cast<unsigned long>(std::min(5 * attempt, 50)));
+        } catch (...) {
+            closeConnection();
+            throw;
+        }
     }
     m_open = true;
     m_openError.clear();
@@ -198,6 +230,14 @@ void AdHistory::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         throw SqlFailure(QStringLiteral("its folder cannot be made"));
+    // SQLite would block on a FIFO for ever, and write through any link.
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QString why; !OwnedFile::mayReplace(m_filePath + suffix, &why))
+            throw SqlFailure(suffix.isEmpty()
+                                 ? why
+                                 : QStringLiteral("%1%2: %3")
+                                       .arg(QFileInfo(m_filePath).fileName(), suffix, why));
+    }
     // A file that is plainly no database is moved aside before SQLite touches it or its "-wal"
     // file; one whose damage shows only in its pages, after the first read.
     if (!startsLikeSqliteDatabase(m_filePath))
@@ -212,6 +252,12 @@ void AdHistory::openFile()
     }
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     // Before anything is written, not even the journal mode into the file's header.
+    if (!holdsAdHistory(db)) {
+        closeConnection();
+        useFileBesideForeign();
+        openFile();
+        return;
+    }
     requireKnownHistoryVersion(db);
     configure();
     migrateHistory(db);
@@ -252,6 +298,43 @@ bool AdHistory::holdsDatabase()
     return false;
 }
 
+// Another program's database is left exactly as it is; the history goes into a file beside it.
+void AdHistory::useFileBesideForeign()
+{
+    if (!m_foreignFile.isEmpty())
+        throw SqlFailure(QStringLiteral("it is an SQLite database of another program, and so is "
+                                        "%1")
+                             .arg(QDir::toNativeSeparators(m_foreignFile)));
+    m_foreignFile = m_filePath;
+    const QFileInfo foreign(m_filePath);
+    m_filePath = foreign.dir().filePath(foreign.completeBaseName() + QStringLiteral(".plakaro.") +
+                                        foreign.suffix());
+    m_notice = QStringLiteral("The file %1 is an SQLite database of another program, not an ad "
+                              "history; it was left as it is, and the ad history is kept in %2.")
+                   .arg(QDir::toNativeSeparators(m_foreignFile), shownPath());
+}
+
+bool AdHistory::replaceWithSalvage()
+{
+    closeConnection();
+    const QString movedTo = moveAside(m_filePath, QDateTime::currentDateTime());
+    if (movedTo.isEmpty())
+        return false;
+    try {
+        ensureOpen();
+    } catch (...) {
+        return false;
+    }
+    const SalvageCount count = salvageAds(movedTo, QSqlDatabase::database(m_connectionName, false));
+    m_notice = QStringLiteral("The ad history %1 was damaged. It was moved aside to %2, and a new "
+                              "history was started with the ads that could still be read: %3 "
+                              "saved, %4 lost.")
+                   .arg(shownPath(), QDir::toNativeSeparators(movedTo))
+                   .arg(count.saved)
+                   .arg(count.lost);
+    return true;
+}
+
 void AdHistory::replaceDamagedFile()
 {
     const QString movedTo = moveAside(m_filePath, QDateTime::currentDateTime());
@@ -278,27 +361,55 @@ void AdHistory::configure()
 bool AdHistory::record(const AdContent& content, const std::string& html,
                        const QDateTime& finishedAt)
 {
+    m_waiting.push_back({content, html, finishedAt});
+    recordWaiting();
+    // Recorded, or waiting for the file; false when it could not be written for good.
+    return m_writeError.isEmpty();
+}
+
+bool AdHistory::recordWaiting()
+{
     static const Wording wording{
         QStringLiteral("The last ad was not recorded."),
         QStringLiteral("The last ad was not recorded in the ad history %1: %2.")};
-    return attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
-        WriteTransaction transaction(db);
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral(
-            "INSERT INTO ads (recency, entry_key, heading, head_color, picture, description, "
-            "desc_color, center_description, picture2, shipping, ship_color, counter, html, "
-            "finished_at) "
-            "VALUES ((SELECT coalesce(max(recency), 0) + 1 FROM ads), "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-            "ON CONFLICT (entry_key) DO UPDATE "
-            "SET recency = excluded.recency, finished_at = excluded.finished_at"));
-        bindEntries(query, content);
-        query.addBindValue(bytesOf(html));
-        query.addBindValue(finishedAt.toMSecsSinceEpoch());
-        execOrThrow(query);
-        query.finish();
-        transaction.commit();
-    });
+    while (!m_waiting.empty()) {
+        const Finished& ad = m_waiting.front();
+        bool busy = false;
+        attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
+            try {
+                insertAd(db, ad);
+            } catch (const SqlFailure& failure) {
+                if (!failure.busy())
+                    throw;
+                busy = true;
+            }
+        });
+        if (busy)
+            return false; // another program holds the file; tried again later
+        // Recorded, or failed for a reason waiting does not cure (said by lastError()).
+        m_waiting.pop_front();
+    }
+    return true;
+}
+
+void AdHistory::insertAd(const QSqlDatabase& db, const Finished& ad)
+{
+    WriteTransaction transaction(db);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO ads (recency, entry_key, heading, head_color, picture, description, "
+        "desc_color, center_description, picture2, shipping, ship_color, counter, html, "
+        "finished_at) "
+        "VALUES ((SELECT coalesce(max(recency), 0) + 1 FROM ads), "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT (entry_key) DO UPDATE "
+        "SET recency = excluded.recency, finished_at = excluded.finished_at"));
+    bindEntries(query, ad.content);
+    query.addBindValue(bytesOf(ad.html));
+    query.addBindValue(ad.finishedAt.toMSecsSinceEpoch());
+    execOrThrow(query);
+    query.finish();
+    transaction.commit();
 }
 
 std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& match, int limit,
@@ -308,6 +419,7 @@ std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& m
                                  QStringLiteral("The ad history %1 cannot be read: %2.")};
     std::vector<AdSummary> rows;
     const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
+        rows.clear(); // from a try on a damaged file
         QSqlQuery query(db);
         query.setForwardOnly(true);
         query.prepare(sql);

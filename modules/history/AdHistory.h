@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QString>
 
+class QSqlDatabase;
+
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +18,11 @@
 // Nothing is opened until the first call that needs the file; a failed open is tried again by the
 // next call. The file is kept in write-ahead-log mode with a busy timeout, so two copies of the
 // program may record at the same time. A file that is no SQLite database is moved aside
-// ("<name>.corrupt-<yyyyMMdd-HHmmss>", never deleted) and a new one started.
+// ("<name>.corrupt-<yyyyMMdd-HHmmss>", never deleted) and a new one started; when the damage
+// shows only later, the new one gets every ad that can still be read, and the call that met the
+// damage is made again on it. An SQLite database
+// of another program is left exactly as it is, and the history is kept beside it, in
+// "<base>.plakaro.<suffix>" (filePath() then names that file).
 //
 // No call throws: a failure leaves the history as it was, makes the call return false (or
 // nothing), and is described by lastError(), which names the file. Use a store from one thread.
@@ -35,8 +42,12 @@ public:
     // Records a finished ad: its entries and the HTML exactly as it went to the clipboard. When a
     // record with the same ten entries exists, only its time becomes `finishedAt` (and it comes
     // first in recent() again). False when it could not be recorded; lastError() says why.
+    // While another program holds the file the ad waits in memory (the window is never held
+    // for it) and true is returned; recordWaiting() records it later.
     bool record(const AdContent& content, const std::string& html,
                 const QDateTime& finishedAt) override;
+    int waitingAds() const override { return static_cast<int>(m_waiting.size()); }
+    bool recordWaiting() override;
 
     // The ads in the order they were last finished, the latest first; `limit` of them from
     // `offset` on (limit < 0: all).
@@ -66,6 +77,14 @@ public:
 private:
     enum class Access { Read, Write };
     struct Wording;
+    struct Finished
+    {
+        AdContent content;
+        std::string html;
+        QDateTime finishedAt;
+    };
+
+    static void insertAd(const QSqlDatabase& db, const Finished& ad);
 
     template <typename Body> bool attempt(Access access, const Wording& wording, Body&& body);
     void ensureOpen();
@@ -74,6 +93,8 @@ private:
     void closeConnection();
     bool holdsDatabase();
     void replaceDamagedFile();
+    bool replaceWithSalvage();
+    void useFileBesideForeign();
     void configure();
     std::vector<AdSummary> summaries(const QString& sql, const QString& match, int limit,
                                      int offset);
@@ -90,4 +111,8 @@ private:
     QString m_writeError;
     QString m_readError;
     QString m_notice;
+    // The file asked for, when it turned out to be another program's database.
+    QString m_foreignFile;
+    // Finished ads not recorded yet, oldest first.
+    std::deque<Finished> m_waiting;
 };

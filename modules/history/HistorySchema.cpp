@@ -85,6 +85,23 @@ int historySchemaVersion(const QSqlDatabase& db)
     return version;
 }
 
+bool holdsAdHistory(const QSqlDatabase& db)
+{
+    // One statement, so one moment of the file: another copy may be making it meanwhile.
+    QSqlQuery query =
+        runSql(db, QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master), "
+                                  "(SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                  "name = 'ads'), (SELECT user_version FROM pragma_user_version)"));
+    if (!query.next())
+        return false;
+    const qint64 objects = query.value(0).toLongLong();
+    const bool adsTable = query.value(1).toLongLong() > 0;
+    const int version = query.value(2).toInt();
+    query.finish();
+    // Version 0 is a file no copy has written to yet; every later one has the ads.
+    return version == 0 ? objects == 0 : adsTable;
+}
+
 void requireKnownHistoryVersion(const QSqlDatabase& db)
 {
     refuseNewer(historySchemaVersion(db));

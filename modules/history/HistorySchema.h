@@ -8,6 +8,9 @@ inline constexpr int currentSchemaVersion = 1;
 // The file's layout version (PRAGMA user_version); 0 for a new, empty file.
 int historySchemaVersion(const QSqlDatabase& db);
 
+// Whether the database is an ad history (of any version) or a new, empty file; reads only.
+bool holdsAdHistory(const QSqlDatabase& db);
+
 // Throws SqlFailure when the file was made by a newer version of the program, which this one
 // must leave as it is.
 void requireKnownHistoryVersion(const QSqlDatabase& db);

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int sqliteBusy = 5;
+constexpr int sqliteLocked = 6;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
 
@@ -29,6 +31,12 @@ bool SqlFailure::notADatabase() const
     // The driver reports extended codes; their low byte is the primary one.
     const int primary = m_code & 0xff;
     return primary == sqliteNotADatabase || primary == sqliteCorrupt;
+}
+
+bool SqlFailure::busy() const
+{
+    const int primary = m_code & 0xff;
+    return primary == sqliteBusy || primary == sqliteLocked;
 }
 
 void execOrThrow(QSqlQuery& query)

@@ -20,6 +20,8 @@ public:
     // The file is no SQLite database, or its first pages are damaged (SQLITE_NOTADB,
     // SQLITE_CORRUPT).
     bool notADatabase() const;
+    // Another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED): worth trying again.
+    bool busy() const;
 
 private:
     int m_code;

@@ -7,34 +7,84 @@
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace {
 
+constexpr qint64 readBufferBytes = 256 * 1024;
+
 FetchedPicture failed(const QString& reason, bool passing = false)
 {
-    return {PictureStatus::failed(reason), {}, passing};
+    return {PictureStatus::failed(reason), {}, passing, {}};
 }
 
-// The picture's own bytes decide its format, as in a browser; the type the server names only
-// tells a picture the preview cannot read from something that is no picture at all.
-FetchedPicture decodePicture(const QByteArray& data, const QString& contentType)
+QString notShownReason(QSize size, const PictureBudget& budget)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QImage image;
-    if (reader.read(&image))
-        return {PictureStatus::loaded(image.width()), image, false};
+    return QStringLiteral("not shown: %1 × %2 pixels, more than the preview has room for "
+                          "(%3 megapixels, %4 MB for all its pictures)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(QString::number(static_cast<double>(budget.maxPixels()) / 1e6, 'g', 3))
+        .arg(budget.maxBytes() / (1024 * 1024));
+}
+
+FetchedPicture notAPicture(const QString& contentType)
+{
     if (contentType.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
         return failed(QStringLiteral("a picture the preview cannot show (%1)").arg(contentType));
     return failed(QStringLiteral("not an image"));
 }
 
+// A picture whose size the reader does not know before decoding: decoded whole, then kept only
+// as far as the budget goes.
+FetchedPicture fitDecoded(QImage image, PictureBudget& budget)
+{
+    const QSize size = image.size();
+    const QSize room = budget.take(size);
+    if (room.isEmpty())
+        return {PictureStatus::loaded(size.width()), {}, false, notShownReason(size, budget)};
+    if (room != size)
+        image = image.scaled(room, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return {PictureStatus::loaded(size.width()), image, false, {}};
+}
+
+// The picture's own bytes decide its format, as in a browser; the type the server names only
+// tells a picture the preview cannot read from something that is no picture at all. The budget
+// decides the size it is decoded at, before any pixel is.
+FetchedPicture decodePicture(const QByteArray& data, const QString& contentType,
+                             PictureBudget& budget)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    QImage image;
+    if (!size.isValid()) {
+        if (!reader.read(&image))
+            return notAPicture(contentType);
+        return fitDecoded(std::move(image), budget);
+    }
+    const QSize room = budget.take(size);
+    if (room.isEmpty()) {
+        // Only a picture can be too large; anything else still says what it is.
+        if (!reader.canRead())
+            return notAPicture(contentType);
+        return {PictureStatus::loaded(size.width()), {}, false, notShownReason(size, budget)};
+    }
+    if (room != size)
+        reader.setScaledSize(room);
+    if (reader.read(&image))
+        return {PictureStatus::loaded(size.width()), image, false, {}};
+    budget.giveBack(room);
+    return notAPicture(contentType);
+}
+
 } // namespace
 
 PictureFetcher::PictureFetcher(PictureLimits limits, QObject* parent)
-    : QObject(parent), m_limits(limits), m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_limits(limits), m_network(new QNetworkAccessManager(this)),
+      m_budget(newBudget())
 {
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     m_decoders.setMaxThreadCount(1);
@@ -50,13 +100,35 @@ PictureFetcher::~PictureFetcher()
     m_decoders.waitForDone();
 }
 
-QNetworkRequest PictureFetcher::pictureRequest(const QUrl& address, const PictureLimits& limits)
+std::shared_ptr<PictureBudget> PictureFetcher::newBudget() const
+{
+    return std::make_shared<PictureBudget>(m_limits.maxDecodedPixels, m_limits.maxDecodedBytes);
+}
+
+// Pictures still being decoded belong to the pictures let go: they are dropped when they come.
+void PictureFetcher::releasePictures()
+{
+    ++m_generation;
+    m_budget = newBudget();
+    m_pictures.removeIf([](const auto& entry) {
+        return entry.value().status.state != PictureStatus::State::Failed ||
+               entry.value().passingFailure;
+    });
+    for (const Transfer& transfer : std::as_const(m_transfers))
+        m_pictures.insert(transfer.address, FetchedPicture{});
+    for (const QUrl& address : std::as_const(m_waiting))
+        m_pictures.insert(address, FetchedPicture{});
+}
+
+QNetworkRequest PictureFetcher::pictureRequest(const QUrl& address)
 {
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(10);
-    request.setTransferTimeout(static_cast<int>(limits.timeout.count()));
+    // The fetcher times the whole transfer itself: an idle timer would wait for ever on a server
+    // that sends a byte now and then.
+    request.setTransferTimeout(0);
     request.setRawHeader("Accept", "image/*,*/*;q=0.5");
     return request;
 }
@@ -92,8 +164,13 @@ void PictureFetcher::startWaiting()
 
 void PictureFetcher::start(const QUrl& address)
 {
-    QNetworkReply* reply = m_network->get(pictureRequest(address, m_limits));
-    m_transfers.insert(reply, Transfer{address, {}, {}, {}});
+    QNetworkReply* reply = m_network->get(pictureRequest(address));
+    // Qt's own buffer stays small, so a body larger than the limit is never read in whole
+    // before the fetcher sees it.
+    reply->setReadBufferSize(readBufferBytes);
+    m_transfers.insert(reply, Transfer{address, {}, {}, {}, false});
+    QTimer::singleShot(m_limits.timeout, reply,
+                       [this, reply] { abortTransfer(reply, tookTooLongReason(), true); });
     connect(reply, &QNetworkReply::metaDataChanged, this,
             [this, reply] { checkAnnouncedSize(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { readSome(reply); });
@@ -106,6 +183,14 @@ QString PictureFetcher::tooLargeReason() const
     if (m_limits.maxBytes % megabyte == 0)
         return QStringLiteral("larger than %1 MB").arg(m_limits.maxBytes / megabyte);
     return QStringLiteral("larger than %1 bytes").arg(m_limits.maxBytes);
+}
+
+QString PictureFetcher::tookTooLongReason() const
+{
+    const auto ms = m_limits.timeout.count();
+    if (ms % 1000 == 0)
+        return QStringLiteral("took longer than %1 s").arg(ms / 1000);
+    return QStringLiteral("took longer than %1 ms").arg(ms);
 }
 
 // A server that announces more than the limit is not read at all.
@@ -121,17 +206,19 @@ void PictureFetcher::readSome(QNetworkReply* reply)
     auto transfer = m_transfers.find(reply);
     if (transfer == m_transfers.end() || !transfer->abortReason.isEmpty())
         return;
-    transfer->data += reply->readAll();
+    // One byte past the limit is enough to know; the rest is never read.
+    transfer->data += reply->read(m_limits.maxBytes + 1 - transfer->data.size());
     if (transfer->data.size() > m_limits.maxBytes)
         abortTransfer(reply, tooLargeReason());
 }
 
-void PictureFetcher::abortTransfer(QNetworkReply* reply, const QString& reason)
+void PictureFetcher::abortTransfer(QNetworkReply* reply, const QString& reason, bool passing)
 {
     auto transfer = m_transfers.find(reply);
     if (transfer == m_transfers.end() || !transfer->abortReason.isEmpty())
         return;
     transfer->abortReason = reason;
+    transfer->abortPassing = passing;
     transfer->data.clear();
     reply->abort();
 }
@@ -142,7 +229,7 @@ void PictureFetcher::finished(QNetworkReply* reply)
     const Transfer transfer = m_transfers.take(reply);
     startWaiting();
     if (!transfer.abortReason.isEmpty()) {
-        settle(transfer.address, failed(transfer.abortReason));
+        settle(transfer.address, failed(transfer.abortReason, transfer.abortPassing));
         return;
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -153,16 +240,28 @@ void PictureFetcher::finished(QNetworkReply* reply)
         settle(transfer.address, failed(failure.reason, failure.passing));
         return;
     }
-    decode(transfer.address, transfer.data + reply->readAll(),
-           reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    QByteArray data = transfer.data;
+    data += reply->read(m_limits.maxBytes + 1 - data.size());
+    if (data.size() > m_limits.maxBytes) {
+        settle(transfer.address, failed(tooLargeReason()));
+        return;
+    }
+    decode(transfer.address, data, reply->header(QNetworkRequest::ContentTypeHeader).toString());
 }
 
 void PictureFetcher::decode(const QUrl& address, const QByteArray& data, const QString& contentType)
 {
-    m_decoders.start([this, address, data, contentType] {
-        FetchedPicture picture = decodePicture(data, contentType);
+    const int generation = m_generation;
+    m_decoders.start([this, address, data, contentType, budget = m_budget, generation] {
+        FetchedPicture picture = decodePicture(data, contentType, *budget);
         QMetaObject::invokeMethod(
-            this, [this, address, picture] { settle(address, picture); }, Qt::QueuedConnection);
+            this,
+            [this, address, picture, generation] {
+                // Pictures let go meanwhile are not taken back.
+                if (generation == m_generation)
+                    settle(address, picture);
+            },
+            Qt::QueuedConnection);
     });
 }
 

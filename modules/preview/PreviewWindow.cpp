@@ -5,6 +5,7 @@
 #include "modules/preview/AdView.h"
 #include "modules/preview/BrowserExport.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -165,6 +166,10 @@ void PreviewWindow::startRefresh()
 // while the seller is typing it waits for the same pause as reading the entries.
 void PreviewWindow::renderingDone(std::shared_ptr<RenderedAd> ad)
 {
+    if (m_released) {
+        m_renderer->dispose(std::move(ad->document));
+        return;
+    }
     const bool largeAd = typingPause() > m_options.typingPause;
     if (largeAd && m_changed && m_refreshTimer.isActive()) {
         m_heldBack = std::move(ad);
@@ -221,7 +226,28 @@ void PreviewWindow::showEvent(QShowEvent* event)
     if (m_shownBefore)
         m_fetcher->forgetPassingFailures();
     m_shownBefore = true;
+    m_released = false;
     m_refreshTimer.start(0);
+}
+
+// A closed preview holds no pictures: the shown ad and every decoded picture go, and come again
+// when it opens.
+void PreviewWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        releasePictures();
+}
+
+void PreviewWindow::releasePictures()
+{
+    m_released = true;
+    m_renderer->dispose(m_view->setDocument(nullptr));
+    if (m_heldBack)
+        m_renderer->dispose(std::move(m_heldBack->document));
+    m_heldBack.reset();
+    m_fetcher->releasePictures();
+    m_changed = true;
 }
 
 void PreviewWindow::hideEvent(QHideEvent* event)

@@ -71,8 +71,10 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void releasePictures();
     void buildControls();
     void connectParts();
     void startRefresh();
@@ -97,6 +99,8 @@ private:
     // The entries changed after the ad at work (or shown) was composed.
     bool m_changed = true;
     bool m_shownBefore = false;
+    // Closed: the pictures were let go, and a rendering still under way is not shown.
+    bool m_released = false;
     RefreshCost m_lastCost;
     std::chrono::nanoseconds m_startCostEstimate{0};
     // A large ad rendered while the seller was typing, shown at the next pause.

@@ -20,6 +20,8 @@ QString placeholderReason(const QUrl& address, const FetchedPicture& picture)
 {
     if (picture.status.state == PictureStatus::State::Failed)
         return picture.status.reason;
+    if (!picture.notShown.isEmpty())
+        return picture.notShown;
     if (!isWebAddress(address))
         return notWebAddressReason();
     return QStringLiteral("loading…");
@@ -34,11 +36,12 @@ QHash<QUrl, QImage> documentPictures(const std::vector<std::string>& sources,
         if (pictures.contains(address))
             continue;
         const FetchedPicture picture = request.pictures.value(address);
-        pictures.insert(address, picture.status.state == PictureStatus::State::Loaded
-                                     ? picture.image
-                                     : picturePlaceholder(fromAdText(source),
-                                                          placeholderReason(address, picture),
-                                                          request.font));
+        const bool shown =
+            picture.status.state == PictureStatus::State::Loaded && !picture.image.isNull();
+        pictures.insert(address, shown ? picture.image
+                                       : picturePlaceholder(fromAdText(source),
+                                                            placeholderReason(address, picture),
+                                                            request.font));
     }
     return pictures;
 }

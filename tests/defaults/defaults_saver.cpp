@@ -1,7 +1,8 @@
 // Saves the defaults as another copy of the program would, for the tests that need a second
 // process (or another user).
 //   defaults_saver SETTINGS-FILE SHIPPING-FOLDER LETTER LINES COLOR TIMES
-// Exit status: 0 all saved, 3 the shipping file was not written, 2 the settings were not written.
+// Exit status: 0 all saved, 3 the shipping file was not written, 2 the settings were not written,
+// 4 all saved but the defaults still count as changed.
 #include "SaverText.h"
 
 #include "core/defaults/DefaultsStore.h"
@@ -34,12 +35,15 @@ int main(int argc, char** argv)
         try {
             // No user copy to fall back on: the program folder alone.
             saveDefaultsTo(settings, {args[2], QString()}, defaults);
+        } catch (const ShippingSaveError& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 3;
         } catch (const SettingsError& error) {
             std::fprintf(stderr, "%s\n", error.what());
             return 2;
         }
         if (defaults.defaultsChanged())
-            return 3;
+            return 4; // saved, yet still counted as changed
     }
     return 0;
 }

@@ -241,7 +241,8 @@ private slots:
             message = QString::fromLocal8Bit(error.what());
         }
         QCOMPARE(message, QStringLiteral("Failed to create key Color"));
-        QVERIFY(!window.changed());
+        // Not saved, so still changed: the next close asks again.
+        QVERIFY(window.changed());
         QCOMPARE(fileBytes(store.shippingPath), QByteArray("old text"));
     }
 
@@ -252,8 +253,17 @@ private slots:
         store.shippingFolder = store.dir.filePath("plain");
         RecordingDefaults window;
         window.holdBefore({0, 0, 255}, false, QStringLiteral("lost"));
-        store.save(window);
+        QString message;
+        try {
+            store.save(window);
+        } catch (const ShippingSaveError& error) {
+            message = QString::fromLocal8Bit(error.what());
+        }
 
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("The shipping text could not be saved to %1: ")
+                         .arg(QDir::toNativeSeparators(store.dir.filePath("plain/shipping.cfg")))),
+                 qPrintable(message));
         QVERIFY(window.changed());
         QVERIFY(fileBytes(store.settingsPath).split('\n').contains("Shipping=255"));
     }

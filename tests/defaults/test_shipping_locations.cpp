@@ -120,10 +120,21 @@ private slots:
         defaults.setShippingText(QStringLiteral("new"));
         QSettings settings(places.dir.filePath("Plakaro.conf"), QSettings::IniFormat);
 
-        saveDefaultsTo(settings, places.locations, defaults);
+        QString message;
+        try {
+            saveDefaultsTo(settings, places.locations, defaults);
+        } catch (const SettingsError& error) {
+            message = QString::fromLocal8Bit(error.what());
+        }
         QCOMPARE(places.programFile(), programAfter);
         QCOMPARE(places.userFile(), userAfter);
         QCOMPARE(defaults.defaultsChanged(), defaultsChanged);
+        // Not kept anywhere: said, naming the user's own copy, which was tried last.
+        const QString named =
+            QStringLiteral("The shipping text could not be saved to %1: ")
+                .arg(QDir::toNativeSeparators(places.locations.userFolder + "/shipping.cfg"));
+        QCOMPARE(message.startsWith(named), defaultsChanged);
+        QVERIFY2(message.isEmpty() != defaultsChanged, qPrintable(message));
     }
 
     // Once the user has a copy of their own, the next start reads it back.

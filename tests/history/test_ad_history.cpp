@@ -2,11 +2,14 @@
 // happens to a damaged file, an unwritable folder and a file of another layout version.
 #include "HistoryFixtures.h"
 #include "RawDatabase.h"
+#include "tests/HeldDatabase.h"
+#include "tests/HostileEntries.h"
 
 #include "modules/history/AdHistory.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -249,6 +252,46 @@ private slots:
         QCOMPARE(headingsOf(history.recent(10, 0)), allNewestFirst);
     }
 
+    // An apostrophe is text to search for, never the end of an SQL string.
+    void apostrophesAreSearchedFor_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("name") << "O'Neil" << QStringList{"O'Neil rocking chair"};
+        QTest::newRow("name, lower case, with another word")
+            << "o'neil rock" << QStringList{"O'Neil rocking chair"};
+        QTest::newRow("after a word") << "oak'" << QStringList{oakChair};
+        QTest::newRow("before a word") << "'oak" << QStringList{oakChair};
+        QTest::newRow("alone") << "'" << QStringList{"O'Neil rocking chair"} + allNewestFirst;
+    }
+
+    void apostrophesAreSearchedFor()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        AdHistory history(historyPath());
+        recordSearchAds(history);
+        QVERIFY(history.record(adWith("O'Neil rocking chair", "Maple, from the 1950s"), "<html>",
+                               minuteOfDay(10)));
+        QCOMPARE(headingsOf(history.search(text, 10, 0)), found);
+        QCOMPARE(history.lastError(), QString());
+    }
+
+    // An empty file is what a copy that crashed while making the file leaves: a new history, not
+    // a damaged one.
+    void emptyFileIsANewHistory()
+    {
+        QVERIFY(QDir().mkpath(m_dir->filePath("data")));
+        QVERIFY(writeFile(historyPath(), QByteArray()));
+        AdHistory history(historyPath());
+        QVERIFY(history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
+        QCOMPARE(headingsOf(history.recent(10, 0)), QStringList{"Vase"});
+        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.takeNotice(), QString());
+        QCOMPARE(QDir(m_dir->filePath("data")).entryList({"history.sqlite.corrupt-*"}),
+                 QStringList());
+    }
+
     void removeTakesTheRecordAndItsWords()
     {
         AdHistory history(historyPath());
@@ -314,6 +357,96 @@ private slots:
         QCOMPARE(again.takeNotice(), QString());
     }
 
+    // Damage past the first pages shows only when a call reads or writes there: the file is
+    // moved aside as it is, a new history gets every ad that can still be read, the ad being
+    // recorded is recorded, and the window is told once how many were saved and lost.
+    void damagePastTheFirstPagesIsSalvaged()
+    {
+        constexpr int ads = 300;
+        {
+            AdHistory history(historyPath());
+            const QByteArray description = QByteArray("Hand made, ").repeated(150);
+            for (int i = 0; i < ads; ++i) {
+                const QByteArray heading = "Ad " + QByteArray::number(i);
+                QVERIFY(history.record(adWith(heading.constData(), description.constData()),
+                                       "<html>", minuteOfDay(i)));
+            }
+        } // closed: the log is copied into the file
+        QVERIFY(!QFile::exists(historyPath() + "-wal"));
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        constexpr qint64 page = 4096;
+        const qint64 pages = file.size() / page;
+        QVERIFY2(pages > 60, qPrintable(QString::number(pages)));
+        for (qint64 p = pages / 3; p < pages / 3 + pages / 10; ++p) {
+            QVERIFY(file.seek(p * page));
+            QCOMPARE(file.write(QByteArray(page, '\xAB')), page);
+        }
+        file.close();
+        const QByteArray damaged = fileBytes(historyPath());
+
+        AdHistory history(historyPath());
+        QVERIFY2(history.record(adWith("After the damage"), "<html>", minuteOfDay(ads + 1)),
+                 qPrintable(history.lastError()));
+        const std::vector<AdSummary> kept = history.recent(-1, 0);
+        QCOMPARE(history.lastError(), QString());
+        QVERIFY(!kept.empty());
+        QCOMPARE(kept.front().heading, QStringLiteral("After the damage"));
+
+        const QString notice = history.takeNotice();
+        const QRegularExpressionMatch counts =
+            QRegularExpression(R"((\d+) saved, (\d+) lost\.$)").match(notice);
+        QVERIFY2(counts.hasMatch() && notice.contains("was damaged") &&
+                     notice.contains(QDir::toNativeSeparators(historyPath())),
+                 qPrintable(notice));
+        const int saved = counts.captured(1).toInt();
+        const int lost = counts.captured(2).toInt();
+        QVERIFY2(saved > 0 && lost > 0 && saved + lost <= ads + 1, qPrintable(notice));
+        QCOMPARE(int(kept.size()), saved + (saved + lost == ads + 1 ? 0 : 1));
+        QCOMPARE(history.takeNotice(), QString());
+        QVERIFY(history.record(adWith("Later"), "<html>", minuteOfDay(ads + 2)));
+        QCOMPARE(history.takeNotice(), QString());
+
+        const QStringList aside =
+            QDir(m_dir->filePath("data")).entryList({"history.sqlite.corrupt-*"}, QDir::Files);
+        QVERIFY(!aside.isEmpty());
+        // Moved as it was (closing it may still copy its log in): the damage is still there.
+        const QByteArray movedAside = fileBytes(m_dir->filePath("data/" + aside.first()));
+        const qint64 firstDamaged = (pages / 3) * page;
+        QCOMPARE(movedAside.mid(firstDamaged, page), damaged.mid(firstDamaged, page));
+    }
+
+    // Another program holding the file (here sqlite3 in an exclusive transaction): the ad waits
+    // in memory instead of holding the window, nothing is said, and it is recorded once the
+    // file is free again.
+    void heldFileKeepsTheAdWaiting()
+    {
+        {
+            AdHistory history(historyPath());
+            QVERIFY(history.record(adWith("Before"), "<html>", minuteOfDay(1)));
+        }
+        HeldDatabase holder(historyPath(), m_dir->filePath("holding"),
+                            "INSERT INTO ads (recency, entry_key, heading, head_color, picture, "
+                            "description, desc_color, center_description, picture2, shipping, "
+                            "ship_color, counter, html, finished_at) VALUES (100, x'01', 'Held', "
+                            "0, '', '', 0, 0, '', '', 0, 0, x'', 0);");
+        QVERIFY2(holder.waitUntilHeld(), "sqlite3 is missing (scripts/install-deps installs it)");
+
+        AdHistory history(historyPath());
+        QVERIFY(history.record(adWith("While held"), "<html>", minuteOfDay(2)));
+        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.waitingAds(), 1);
+        QVERIFY(!history.recordWaiting());
+        QCOMPARE(history.waitingAds(), 1);
+        QCOMPARE(headingsOf(history.recent(10, 0)), QStringList{"Before"});
+
+        holder.release();
+        QVERIFY(history.recordWaiting());
+        QCOMPARE(history.waitingAds(), 0);
+        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(headingsOf(history.recent(10, 0)), (QStringList{"While held", "Held", "Before"}));
+    }
+
     void unwritableFolderFailsWithoutThrowing_data()
     {
         QTest::addColumn<int>("call");
@@ -366,19 +499,78 @@ private slots:
         QCOMPARE(history.lastError(), QString());
     }
 
-    void fileOfVersionZeroIsMigrated()
+    // A FIFO would block SQLite for ever; a link of another user would be written through.
+    void specialEntryIsNeitherOpenedNorMoved_data()
     {
-        QVERIFY(QDir().mkpath(m_dir->filePath("data")));
-        QCOMPARE(
-            rawQuery(historyPath(), {"CREATE TABLE notes (text TEXT)",
-                                     "INSERT INTO notes VALUES ('kept')", "PRAGMA user_version"}),
-            QStringList{"0"});
+        QTest::addColumn<HostileEntries::Kind>("kind");
+        QTest::addColumn<QString>("suffix");
+        for (const HostileEntries::Kind kind : HostileEntries::kinds())
+            QTest::newRow(HostileEntries::nameOf(kind)) << kind << QString();
+        QTest::newRow("FIFO as the log") << HostileEntries::Kind::Fifo << QStringLiteral("-wal");
+    }
+
+    void specialEntryIsNeitherOpenedNorMoved()
+    {
+        QFETCH(HostileEntries::Kind, kind);
+        QFETCH(QString, suffix);
+        const QString entry = historyPath() + suffix;
+        QByteArray secret;
+        QVERIFY(HostileEntries::plant(kind, entry, m_dir->filePath("spare"), secret));
+        const QByteArray before = HostileEntries::fingerprint(entry);
+        const QStringList folder =
+            QDir(m_dir->filePath("data"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
         AdHistory history(historyPath());
-        QVERIFY(history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
+        QVERIFY(!history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
+        QVERIFY(history.recent(10, 0).empty());
+        QVERIFY2(history.lastError().contains(QDir::toNativeSeparators(historyPath())),
+                 qPrintable(history.lastError()));
+        QCOMPARE(history.takeNotice(), QString());
+        QCOMPARE(HostileEntries::fingerprint(entry), before);
+        QCOMPARE(QDir(m_dir->filePath("data"))
+                     .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 folder);
+    }
+
+    // Another program's SQLite database where the history should be is recognised before
+    // anything is written to it, not even the journal mode, and left exactly as it is; the
+    // history goes into a file beside it, and the window is told once.
+    void foreignDatabaseIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("tables of its own")
+            << QStringList{"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('kept')"};
+        QTest::newRow("a version number, no ads")
+            << QStringList{"CREATE TABLE notes (text TEXT)", "PRAGMA user_version = 1"};
+        QTest::newRow("an ads table of another layout")
+            << QStringList{"CREATE TABLE ads (id, title)", "INSERT INTO ads VALUES (1, 'x')"};
+    }
+
+    void foreignDatabaseIsLeftAsItIs()
+    {
+        QFETCH(QStringList, statements);
+        QVERIFY(QDir().mkpath(m_dir->filePath("data")));
+        rawQuery(historyPath(), statements);
+        const QByteArray before = fileBytes(historyPath());
+        const QStringList folderBefore = QDir(m_dir->filePath("data")).entryList(QDir::Files);
+
+        AdHistory history(historyPath());
+        QVERIFY2(history.record(adWith("Vase"), "<html>", minuteOfDay(1)),
+                 qPrintable(history.lastError()));
         QCOMPARE(headingsOf(history.search("vase", 10, 0)), QStringList{"Vase"});
-        QCOMPARE(rawQuery(historyPath(), {"PRAGMA user_version", "PRAGMA journal_mode",
-                                          "SELECT count(*) FROM ads", "SELECT text FROM notes"}),
-                 (QStringList{"1", "wal", "1", "kept"}));
+        const QString beside = m_dir->filePath("data/history.plakaro.sqlite");
+        QCOMPARE(history.filePath(), beside);
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains("another program") &&
+                     notice.contains(QDir::toNativeSeparators(historyPath())) &&
+                     notice.contains(QDir::toNativeSeparators(beside)),
+                 qPrintable(notice));
+        QCOMPARE(history.takeNotice(), QString());
+        QCOMPARE(fileBytes(historyPath()), before);
+        for (const QString& name : QDir(m_dir->filePath("data")).entryList(QDir::Files))
+            QVERIFY2(folderBefore.contains(name) || name.startsWith("history.plakaro.sqlite"),
+                     qPrintable(name));
     }
 
     void fileOfANewerVersionIsLeftAlone()

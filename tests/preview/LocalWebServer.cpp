@@ -1,6 +1,7 @@
 #include "LocalWebServer.h"
 
 #include <QSslServer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -100,8 +101,58 @@ void LocalWebServer::respond(QTcpSocket* socket, const QString& path)
     head += "Content-Type: " + response.contentType + "\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    const qint64 length =
+        response.streamedBytes > 0 ? response.streamedBytes : response.body.size();
     if (!response.unannounced)
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    socket->write(head + "\r\n" + response.body);
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    socket->write(head + "\r\n");
+    if (response.streamedBytes > 0) {
+        stream(socket, path, response.streamedBytes);
+        return;
+    }
+    if (response.trickleMs > 0) {
+        trickle(socket, path, response.body, response.trickleMs);
+        return;
+    }
+    socket->write(response.body);
+    m_bodyBytesSent[path] += response.body.size();
     socket->disconnectFromHost();
+}
+
+void LocalWebServer::trickle(QTcpSocket* socket, const QString& path, const QByteArray& body,
+                             int msPerByte)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [this, socket, path, body, sent, timer] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+        ++m_bodyBytesSent[path];
+    });
+    timer->start(msPerByte);
+}
+
+// Keeps a little in the socket's buffer and tops it up as it drains, so the body is made only
+// as fast as the client reads it.
+void LocalWebServer::stream(QTcpSocket* socket, const QString& path, qint64 bytes)
+{
+    constexpr qint64 chunk = 64 * 1024;
+    const QByteArray block(chunk, 'x');
+    auto left = std::make_shared<qint64>(bytes);
+    const auto topUp = [this, socket, path, block, left] {
+        while (*left > 0 && socket->bytesToWrite() < 4 * chunk) {
+            const qint64 size = std::min<qint64>(*left, block.size());
+            socket->write(block.constData(), size);
+            *left -= size;
+            m_bodyBytesSent[path] += size;
+        }
+        if (*left == 0 && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }

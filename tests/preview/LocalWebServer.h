@@ -30,6 +30,11 @@ public:
         bool unannounced = false;
         // Answer only when release() is called (never, when it is not).
         bool held = false;
+        // Send the body one byte at a time, this many milliseconds apart.
+        int trickleMs = 0;
+        // Send this many bytes of body, made as the client takes them (for bodies far larger
+        // than a test should hold); `body` is then unused.
+        qint64 streamedBytes = 0;
 
         static Response ok(const QByteArray& contentType, const QByteArray& body)
         {
@@ -60,6 +65,18 @@ public:
             response.held = true;
             return response;
         }
+        Response trickled(int msPerByte) const
+        {
+            Response response = *this;
+            response.trickleMs = msPerByte;
+            return response;
+        }
+        static Response streamed(qint64 bytes)
+        {
+            Response response;
+            response.streamedBytes = bytes;
+            return response;
+        }
         Response withoutLength() const
         {
             Response response = *this;
@@ -81,6 +98,8 @@ public:
     int requestCount(const QString& path) const { return m_requests.value(path); }
     int totalRequests() const;
     int mostRequestsAtOnce() const { return m_mostAtOnce; }
+    // Bytes of body sent for PATH (so far, by all requests), as handed to the system.
+    qint64 bodyBytesSent(const QString& path) const { return m_bodyBytesSent.value(path); }
 
 private:
     struct Pending
@@ -92,10 +111,13 @@ private:
     void accept();
     void read(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const QString& path);
+    void trickle(QTcpSocket* socket, const QString& path, const QByteArray& body, int msPerByte);
+    void stream(QTcpSocket* socket, const QString& path, qint64 bytes);
 
     bool m_https = false;
     QHash<QString, Response> m_routes;
     QHash<QString, int> m_requests;
+    QHash<QString, qint64> m_bodyBytesSent;
     QHash<QTcpSocket*, QByteArray> m_received;
     QList<Pending> m_held;
     int m_open = 0;

@@ -5,10 +5,15 @@
 #include "modules/preview/PictureFetcher.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSslKey>
 #include <QTest>
+#include <QThread>
+
+#include <future>
+#include <thread>
 
 using namespace std::chrono_literals;
 using R = LocalWebServer::Response;
@@ -102,7 +107,7 @@ private slots:
         QTest::newRow("missing") << "/missing.png"
                                  << "not found (404)";
         QTest::newRow("slow answer") << "/slow.png"
-                                     << "timed out";
+                                     << "took longer than 400 ms";
         QTest::newRow("web page") << "/html"
                                   << "not an image";
         QTest::newRow("picture format without a reader")
@@ -125,6 +130,123 @@ private slots:
         fetcher.fetch(address);
         QTRY_VERIFY_WITH_TIMEOUT(settled(fetcher, address), 5000);
         QCOMPARE(described(fetcher.picture(address)), result);
+    }
+
+    // A server that sends a byte now and then never goes idle; the picture is still given up
+    // once the whole fetch has taken the time, and the picture queued behind it gets its turn.
+    void wholeFetchIsTimed()
+    {
+        LocalWebServer server;
+        server.answer("/trickle.png", R::ok("image/png", pngBytes(40, 30)).trickled(20));
+        server.answer("/next.png", R::ok("image/png", pngBytes(5, 5)));
+        PictureLimits limits = testLimits();
+        limits.maxParallel = 1;
+        PictureFetcher fetcher(limits);
+        const QUrl trickle = server.url("/trickle.png");
+        const QUrl next = server.url("/next.png");
+        fetcher.fetch(trickle);
+        fetcher.fetch(next);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(fetcher, trickle) && settled(fetcher, next), 5000);
+        QCOMPARE(described(fetcher.picture(trickle)), QStringLiteral("took longer than 400 ms"));
+        QVERIFY(fetcher.picture(trickle).passingFailure);
+        QCOMPARE(described(fetcher.picture(next)), QStringLiteral("loaded 5x5"));
+        QVERIFY(server.bodyBytesSent("/trickle.png") < pngBytes(40, 30).size());
+        QCOMPARE(fetcher.transfersRunning(), 0);
+    }
+
+    // A body far over the limit is not read in whole, even while the window's thread is busy
+    // elsewhere (Qt reads on a thread of its own): the server, on a thread of its own too, is
+    // stopped soon after the limit. The length is not announced, so only reading can tell.
+    void longBodyIsNotReadWhole()
+    {
+        const qint64 huge = 256LL * 1024 * 1024;
+        std::promise<QUrl> address;
+        QEventLoop* serverLoop = nullptr;
+        std::promise<QEventLoop*> loopReady;
+        qint64 sent = 0;
+        std::thread serverThread([&] {
+            QEventLoop loop;
+            LocalWebServer server;
+            server.answer("/endless.png", R::streamed(huge).withoutLength());
+            loopReady.set_value(&loop);
+            address.set_value(server.url("/endless.png"));
+            loop.exec();
+            sent = server.bodyBytesSent("/endless.png");
+        });
+        serverLoop = loopReady.get_future().get();
+        const QUrl url = address.get_future().get();
+
+        PictureLimits limits = testLimits();
+        limits.maxBytes = 1024 * 1024;
+        limits.timeout = 30s;
+        PictureFetcher fetcher(limits);
+        fetcher.fetch(url);
+        QTest::qWait(50);
+        // The window's thread busy (a large ad being laid out, say) while the body streams in.
+        QThread::sleep(2);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(fetcher, url), 20000);
+        QMetaObject::invokeMethod(serverLoop, &QEventLoop::quit, Qt::QueuedConnection);
+        serverThread.join();
+
+        QCOMPARE(described(fetcher.picture(url)), QStringLiteral("larger than 1 MB"));
+        // What the system's socket buffers hold comes on top of the limit; the rest was never
+        // sent.
+        QVERIFY2(sent < 64LL * 1024 * 1024, qPrintable(QString::number(sent)));
+    }
+
+    // The decoded pictures share one budget: a picture that fits is whole, the next is scaled
+    // to the room left, and one past it is a placeholder that says why; each keeps its own
+    // width for the listing check. Letting the pictures go gives all the room back.
+    void decodedPicturesShareABudget_data()
+    {
+        QTest::addColumn<qint64>("maxPixels");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QSize>("second");
+        const qint64 plenty = 1LL << 40;
+        QTest::newRow("pixels") << qint64(10000) << plenty << QSize(60, 60);
+        // Image and pixmap, four bytes a pixel each: room for 6400 + 2500 pixels.
+        QTest::newRow("bytes") << plenty << qint64(8 * 8900) << QSize(50, 50);
+    }
+
+    void decodedPicturesShareABudget()
+    {
+        QFETCH(qint64, maxPixels);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QSize, second);
+        LocalWebServer server;
+        PictureLimits limits = testLimits();
+        limits.maxBytes = 1024 * 1024;
+        limits.maxParallel = 1; // one after the other, so the order is known
+        limits.maxDecodedPixels = maxPixels;
+        limits.maxDecodedBytes = maxBytes;
+        PictureFetcher fetcher(limits);
+        QList<QUrl> addresses;
+        for (const char* path : {"/first.png", "/second.png", "/third.png"}) {
+            server.answer(path, R::ok("image/png", pngBytes(80, 80)));
+            addresses << server.url(path);
+            fetcher.fetch(addresses.last());
+            QTRY_VERIFY_WITH_TIMEOUT(settled(fetcher, addresses.last()), 5000);
+        }
+        const FetchedPicture whole = fetcher.picture(addresses[0]);
+        const FetchedPicture scaled = fetcher.picture(addresses[1]);
+        const FetchedPicture none = fetcher.picture(addresses[2]);
+        QCOMPARE(whole.image.size(), QSize(80, 80));
+        QCOMPARE(scaled.image.size(), second);
+        QVERIFY(none.image.isNull());
+        QVERIFY2(none.notShown.startsWith("not shown: 80 × 80 pixels, more than the preview has "
+                                          "room for"),
+                 qPrintable(none.notShown));
+        for (const FetchedPicture& picture : {whole, scaled, none})
+            QCOMPARE(picture.status.width, 80);
+        QCOMPARE(fetcher.decodedPixels(), 6400 + second.width() * second.height());
+
+        fetcher.releasePictures();
+        QCOMPARE(fetcher.decodedPixels(), 0);
+        QVERIFY(!settled(fetcher, addresses[0]));
+        fetcher.fetch(addresses[2]);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(fetcher, addresses[2]), 5000);
+        QCOMPARE(fetcher.picture(addresses[2]).image.size(), QSize(80, 80));
+        QCOMPARE(server.requestCount("/third.png"), 2);
     }
 
     // Anything but http and https fails at once, and nothing is asked of any server.
@@ -255,8 +377,9 @@ private slots:
         QCOMPARE(limits.maxBytes, 20 * 1024 * 1024);
         QCOMPARE(limits.maxParallel, 4);
         const QNetworkRequest request =
-            PictureFetcher::pictureRequest(QUrl("https://pics.example/vase.jpg"), limits);
-        QCOMPARE(request.transferTimeout(), 10'000);
+            PictureFetcher::pictureRequest(QUrl("https://pics.example/vase.jpg"));
+        // No idle timer of Qt's: the fetcher times the whole transfer (wholeFetchIsTimed).
+        QCOMPARE(request.transferTimeout(), 0);
         QCOMPARE(request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
                  int(QNetworkRequest::NoLessSafeRedirectPolicy));
     }

@@ -6,6 +6,7 @@
 #include "core/listing/RichTextColors.h"
 #include "modules/preview/AdDocument.h"
 #include "modules/preview/AdView.h"
+#include "modules/preview/PictureFetcher.h"
 #include "modules/preview/PicturePlaceholder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -325,7 +326,7 @@ private slots:
             "Description: “" + page + "” starts with http://",
             "Description: “" + page + "” could not be loaded: not an image.",
             "Description: “" + slow + "” starts with http://",
-            "Description: “" + slow + "” could not be loaded: timed out.",
+            "Description: “" + slow + "” could not be loaded: took longer than 400 ms.",
             "Description: “" + wide + "” starts with http://",
             "Description: “" + wide + "” is 800 pixels wide",
             "Second Picture: “" + missing + "” starts with http://",
@@ -346,10 +347,62 @@ private slots:
         QCOMPARE(shown.picture(QUrl(missing)),
                  picturePlaceholder(missing, "not found (404)", font));
         QCOMPARE(shown.picture(QUrl(page)), picturePlaceholder(page, "not an image", font));
-        QCOMPARE(shown.picture(QUrl(slow)), picturePlaceholder(slow, "timed out", font));
+        QCOMPARE(shown.picture(QUrl(slow)),
+                 picturePlaceholder(slow, "took longer than 400 ms", font));
         QCOMPARE(shown.picture(QUrl("C:\\label.png")),
                  picturePlaceholder("C:\\label.png", "not a web address", font));
         QVERIFY(shown.picture(QUrl(vase)) != shown.picture(QUrl(missing)));
+    }
+
+    // Pictures past the preview's room show as a placeholder saying why; closing the preview
+    // lets every decoded picture go, and opening it again fetches them again.
+    void picturesGoWhenClosed()
+    {
+        LocalWebServer server;
+        server.answer("/front.png", R::ok("image/png", pngBytes(80, 80)));
+        server.answer("/back.png", R::ok("image/png", pngBytes(80, 80)));
+        PreviewOptions options;
+        options.pictureLimits.timeout = 5s;
+        options.pictureLimits.maxParallel = 1;
+        // Room for one of the two, and too little left to scale the other into.
+        options.pictureLimits.maxDecodedPixels = 7000;
+        AdContent content = plainAd();
+        const QUrl front = server.url("/front.png");
+        const QUrl back = server.url("/back.png");
+        content.Picture = front.toString().toStdString();
+        content.Picture2 = back.toString().toStdString();
+        PreviewWindow window([&] { return content; }, runGuarded, options);
+        auto* fetcher = window.findChild<PictureFetcher*>();
+        QVERIFY(fetcher);
+        window.show();
+        const auto bothSettled = [&] {
+            return fetcher->picture(front).status.state != PictureStatus::State::Loading &&
+                   fetcher->picture(back).status.state != PictureStatus::State::Loading;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(bothSettled(), 5000);
+        QTRY_VERIFY(caughtUp(window, content));
+        const bool frontFirst = !fetcher->picture(front).image.isNull();
+        const QUrl whole = frontFirst ? front : back;
+        const QUrl left = frontFirst ? back : front;
+        const AdDocument& shown = *shownDocument(window);
+        QCOMPARE(shown.picture(whole).size(), QSize(80, 80));
+        const QString reason = fetcher->picture(left).notShown;
+        QVERIFY2(reason.startsWith(QStringLiteral("not shown: 80 × 80 pixels")),
+                 qPrintable(reason));
+        QCOMPARE(shown.picture(left),
+                 picturePlaceholder(left.toString(), reason, shown.defaultFont()));
+        QCOMPARE(fetcher->decodedPixels(), 6400);
+
+        window.close();
+        QCOMPARE(fetcher->decodedPixels(), 0);
+        QCOMPARE(adView(window)->document(), nullptr);
+        QVERIFY(fetcher->pictures().isEmpty());
+
+        window.show();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/front.png"), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/back.png"), 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bothSettled(), 5000);
+        QCOMPARE(fetcher->decodedPixels(), 6400);
     }
 
     // A clean ad lists nothing under it.

@@ -8,8 +8,12 @@
 #include "ui/services/ClipboardExport.h"
 #include "ui/services/MessageBox.h"
 
+#include "modules/history/AdHistory.h"
+#include "ui/history/RecentAdsWindow.h"
+
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -29,8 +33,9 @@ class ScriptedWindow
 public:
     ScriptedWindow()
     {
-        MainFormContext context;
+        MainFormContext context = withModules();
         context.shippingDirectory = m_folder.path();
+        context.historyPath = historyPath();
         context.createSpellComponent = [this](QWidget*) {
             ++componentsMade;
             auto component = std::make_unique<ScriptedSpellComponent>();
@@ -42,6 +47,8 @@ public:
             speller->note(QStringLiteral("box %1: %2").arg(r.title, r.text));
         };
     }
+
+    QString historyPath() const { return m_folder.filePath(QStringLiteral("history.sqlite")); }
 
     void setTexts(const Texts& texts)
     {
@@ -256,6 +263,48 @@ private slots:
                               "CheckText(Pay by cheque)", "ResultCode -> 0", "Text", "page 6"}));
         QCOMPARE(window.texts().heading, "hello");
         QCOMPARE(window.texts().shipping, "Pay by cheque");
+    }
+
+    // Open in the Recent Ads window while the pass lets events run between slices: the texts
+    // belong to the pass, so the entries stay as they are and the window only beeps.
+    void openFromRecentAdsDuringAPassChangesNothing()
+    {
+        ScriptedWindow window;
+        AdContent recorded;
+        recorded.Heading = "Recorded vase";
+        recorded.Picture = "https://pictures.example/a.jpg";
+        recorded.Description = "Recorded description";
+        QVERIFY(AdHistory(window.historyPath())
+                    .record(recorded, "<b>recorded</b>", QDateTime::currentDateTimeUtc()));
+        QVERIFY(showAndActivate(*window.form));
+        QTest::keyClick(window.form.get(), Qt::Key_H, Qt::ControlModifier);
+        RecentAdsWindow* recentAds = window.form->recentAdsWindow();
+        QVERIFY(recentAds);
+        QTRY_COMPARE(
+            recentAds->findChild<QListView*>(QStringLiteral("adList"))->model()->rowCount(), 1);
+        window.setTexts({"helo", "", "Pay by cheque"});
+        window.form->setActivePage(SpellingPage);
+        ScriptedSpellComponent& speller = *window.speller;
+        speller.codes = {SpellCode::EventsWaiting, 0, 0};
+        speller.corrections = {{"helo", "hello"}};
+        bool opened = false;
+        duringTheFirstPause(window, [&] {
+            QTest::keyClick(recentAds->findChild<QWidget*>(QStringLiteral("searchField")),
+                            Qt::Key_Return);
+            opened = true;
+        });
+        window.logChanges();
+
+        window.clickNextOnSpellingPage();
+
+        QVERIFY(opened);
+        QCOMPARE(speller.log,
+                 (QStringList{"beginPass", "page 1", "CheckText(helo)", "ResultCode -> -4",
+                              "ResumeCheck -> 0", "Text", "set Heading(hello)", "page 4",
+                              "CheckText(Pay by cheque)", "ResultCode -> 0", "Text", "page 6"}));
+        QCOMPARE(window.texts().heading, "hello");
+        QCOMPARE(window.texts().description, "");
+        QCOMPARE(control<QLineEdit>(*window.form, "Picture")->text(), QString());
     }
 
     // While the pass lets events run, the three texts take no typing: what the user types then

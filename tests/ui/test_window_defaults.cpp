@@ -479,13 +479,15 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);
     }
 
-    void failingSaveKeepsTheWindowOpenOnce()
+    // A save that fails keeps the window open and the defaults changed, so the next close asks
+    // again.
+    void failingSaveAsksAgain()
     {
         // Nothing can be created below a regular file, not even by root.
         writeBytes(configFolder() + QStringLiteral("/Kestrum"), "not a folder");
         writeBytes(shippingPath(), "Old text");
         Boxes boxes;
-        boxes.answers = {QMessageBox::Yes, QMessageBox::Ok};
+        boxes.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No};
         TMainForm form(context());
         QVERIFY(showAndActivate(form));
         runColorCommand(form, headingColor, QColor(Qt::red));
@@ -496,26 +498,39 @@ private slots:
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[1].text, QStringLiteral("Failed to create key Color."));
         QCOMPARE(boxes.shown[1].icon, QMessageBox::Critical);
-        QVERIFY(!form.DefaultsChanged());
+        QVERIFY(form.DefaultsChanged());
         QCOMPARE(fileBytes(shippingPath()), QByteArray("Old text"));
 
         QVERIFY(form.close());
-        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.size(), 3);
+        QCOMPARE(boxes.shown[2].text, QStringLiteral("Save changes to defaults?"));
     }
 
-    void unwritableShippingFolderStillCloses()
+    // A shipping text that can be written nowhere is said, naming the file; the window stays
+    // open and the next close asks again.
+    void unwritableShippingFolderIsSaid()
     {
         QTemporaryDir dir;
         writeBytes(dir.filePath("plain"), "x");
         Boxes boxes;
-        boxes.answers = {QMessageBox::Yes};
+        boxes.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No};
         TMainForm form(contextWithShippingIn(dir.filePath("plain")));
         QVERIFY(showAndActivate(form));
         shippingMemo(form)->setPlainText(QStringLiteral("Not kept"));
-        QVERIFY(form.close());
-        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(!form.close());
+        QCOMPARE(boxes.shown.size(), 2);
+        const QString file = QDir::toNativeSeparators(dir.filePath("plain") + "/data/shipping.cfg");
+        QVERIFY2(boxes.shown[1].text.startsWith(
+                     QStringLiteral("The shipping text could not be saved to %1: ").arg(file)),
+                 qPrintable(boxes.shown[1].text));
+        QCOMPARE(boxes.shown[1].icon, QMessageBox::Critical);
+        QCOMPARE(boxes.shown[1].title, QStringLiteral("Plakaro"));
         QVERIFY(form.DefaultsChanged());
         QVERIFY(settingsLines().contains("Centered=0"));
+
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 3);
+        QCOMPARE(boxes.shown[2].text, QStringLiteral("Save changes to defaults?"));
     }
 
     // Run by unwritableShippingFolderKeepsTheOldFile in a second process that may not write the
@@ -526,14 +541,17 @@ private slots:
         if (folder.isEmpty())
             QSKIP("runs as part of unwritableShippingFolderKeepsTheOldFile");
         Boxes boxes;
-        boxes.answers = {QMessageBox::Yes};
+        boxes.answers = {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::No};
         TMainForm form(contextWithShippingIn(folder));
         QVERIFY(showAndActivate(form));
         QCOMPARE(shippingMemo(form)->toPlainText().size(), 3000);
         shippingMemo(form)->setPlainText(QStringLiteral("short"));
-        QVERIFY(form.close());
-        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(!form.close());
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[1].icon, QMessageBox::Critical);
         QVERIFY(form.DefaultsChanged());
+        QVERIFY(form.close());
+        QCOMPARE(boxes.shown.size(), 3);
         QVERIFY(settingsLines().contains("Centered=0"));
     }
 

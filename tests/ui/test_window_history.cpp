@@ -3,6 +3,7 @@
 #include "MainFormTesting.h"
 #include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/HeldDatabase.h"
 #include "tests/TestFiles.h"
 #include "ui/history/RecentAdsWindow.h"
 #include "ui/services/ClipboardExport.h"
@@ -228,6 +229,41 @@ private slots:
         QVERIFY(!control<QCheckBox>(form, "CenterDescription")->isChecked());
         QCOMPARE(form.HeadColor(), 0);
         QCOMPARE(form.DefaultsChanged(), defaultsChangedBefore);
+    }
+
+    // Finish while another program holds the history: the ad is on the clipboard as always, the
+    // window is not held for the history, nothing is said, and the ad is recorded once the file
+    // is free again.
+    void finishWhileTheHistoryIsHeldRecordsLater()
+    {
+        Fixture fixture;
+        QVERIFY(AdHistory(fixture.context.historyPath)
+                    .record(AdContent(), "<b>first</b>", QDateTime::currentDateTimeUtc()));
+        HeldDatabase holder(fixture.context.historyPath, fixture.dir.filePath("holding"),
+                            "UPDATE ads SET finished_at = 0;");
+        QVERIFY2(holder.waitUntilHeld(), "sqlite3 is missing (scripts/install-deps installs it)");
+        AnsweredBoxes messages;
+        {
+            TMainForm form(fixture.context);
+            QVERIFY(showAndActivate(form));
+            typeAd(form, QStringLiteral("Held vase"), QStringLiteral("Finished while held."));
+            finish(form);
+            QCOMPARE(messages.texts(), QStringList{adReadyMessage});
+
+            // The window's own history, so no second connection of this process is in play.
+            QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+            RecentAdsWindow* window = form.recentAdsWindow();
+            QVERIFY(window);
+            auto* list = window->findChild<QListView*>(QStringLiteral("adList"));
+            QTRY_COMPARE(list->model()->rowCount(), 1);
+
+            holder.release();
+            QTRY_COMPARE_WITH_TIMEOUT(list->model()->rowCount(), 2, 10000);
+            QCOMPARE(messages.texts(), QStringList{adReadyMessage});
+        }
+        const std::vector<AdSummary> ads = fixture.recorded();
+        QCOMPARE(ads.size(), std::size_t(2));
+        QCOMPARE(ads.front().heading, QStringLiteral("Held vase"));
     }
 };
 

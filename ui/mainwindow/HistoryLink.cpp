@@ -13,6 +13,8 @@
 HistoryLink::HistoryLink(Places places, QWidget* window)
     : QObject(window), m_places(std::move(places)), m_window(window)
 {
+    m_retry.setInterval(1000);
+    connect(&m_retry, &QTimer::timeout, this, &HistoryLink::recordWaiting);
 }
 
 // The window goes before the history it shows.
@@ -41,6 +43,17 @@ AdStore& HistoryLink::history()
 void HistoryLink::record(const AdContent& content, const std::string& ad)
 {
     history().record(content, ad, QDateTime::currentDateTimeUtc());
+    if (history().waitingAds() > 0)
+        m_retry.start();
+    if (m_recentAds && m_recentAds->isVisible())
+        m_recentAds->refresh();
+}
+
+void HistoryLink::recordWaiting()
+{
+    if (!history().recordWaiting())
+        return; // still held: the timer goes on
+    m_retry.stop();
     if (m_recentAds && m_recentAds->isVisible())
         m_recentAds->refresh();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -45,9 +46,12 @@ signals:
 
 private:
     AdStore& history();
+    void recordWaiting();
 
     Places m_places;
     QWidget* m_window;
     std::unique_ptr<AdStore> m_history;
     QPointer<RecentAdsWindow> m_recentAds;
+    // While ads wait for a file another program holds, they are tried again now and then.
+    QTimer m_retry;
 };
