@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -127,29 +128,38 @@ QString tagText(std::string_view name)
     return QStringLiteral("<%1>").arg(fromAdText(lowerCase(name)));
 }
 
+// BUDGET is what the fixes may still copy of the text. Elements inside each other would each copy
+// what they hold, and thousands of them would copy the text thousands of times; past the budget
+// a finding comes without its fix.
 void reportElement(const TagList& list, std::size_t index, const ActiveElement& element,
-                   AdEntry entry, std::string_view text, Findings& findings)
+                   AdEntry entry, std::string_view text, std::size_t& budget, Findings& findings)
 {
     const HtmlTag& tag = list.tags[index];
     const std::size_t closer = list.closer[index];
-    std::vector<TextChange> changes;
-    std::size_t end = tag.end;
-    if (closer == std::string::npos) {
-        changes.push_back(removal(text, tag.begin, tag.end));
-    } else if (element.removal == Removal::Whole) {
-        end = list.tags[closer].end;
-        changes.push_back(removal(text, tag.begin, end));
-    } else {
-        changes.push_back(removal(text, tag.begin, tag.end));
-        changes.push_back(removal(text, list.tags[closer].begin, list.tags[closer].end));
-    }
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    if (closer == std::string::npos)
+        spans = {{tag.begin, tag.end}};
+    else if (element.removal == Removal::Whole)
+        spans = {{tag.begin, list.tags[closer].end}};
+    else
+        spans = {{tag.begin, tag.end}, {list.tags[closer].begin, list.tags[closer].end}};
+    std::size_t copied = 0;
+    for (const auto& [begin, end] : spans)
+        copied += end - begin;
     const QString name = tagText(tag.name);
+    std::optional<ListingFix> fix;
+    if (copied <= budget) {
+        budget -= copied;
+        std::vector<TextChange> changes;
+        for (const auto& [begin, end] : spans)
+            changes.push_back(removal(text, begin, end));
+        fix = removeFix(name, entry, std::move(changes));
+    }
     findings.push_back({entry,
                         tr("%1 is active content (scripts, plug-ins, frames, forms), which "
                            "marketplaces refuse.")
                             .arg(name),
-                        Severity::Fault, wordsAround(text, tag.begin, tag.end),
-                        removeFix(name, entry, std::move(changes))});
+                        Severity::Fault, wordsAround(text, tag.begin, tag.end), std::move(fix)});
 }
 
 void reportTag(const HtmlTag& tag, const QString& message, AdEntry entry, std::string_view text,
@@ -216,12 +226,14 @@ bool isRefresh(const HtmlTag& tag)
 void checkActiveContent(const TagList& list, AdEntry entry, std::string_view text,
                         Findings& findings)
 {
+    // Elements side by side copy the text once at most; twice leaves room for some nesting.
+    std::size_t budget = 2 * text.size();
     for (std::size_t i = 0; i < list.tags.size(); ++i) {
         const HtmlTag& tag = list.tags[i];
         if (tag.closing)
             continue;
         if (const ActiveElement* element = activeElement(tag.name)) {
-            reportElement(list, i, *element, entry, text, findings);
+            reportElement(list, i, *element, entry, text, budget, findings);
             continue;
         }
         if (isRefresh(tag)) {

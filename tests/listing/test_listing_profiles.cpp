@@ -374,6 +374,36 @@ private slots:
         QVERIFY(!findings.front().fix);
     }
 
+    // Elements inside each other would each copy what they hold into their fix: past twice the
+    // text's size, findings come without a fix, so the check stays linear in the text.
+    void nestedElementsCopyTheTextAtMostTwice()
+    {
+        AdContent content = cleanAd();
+        std::string nested;
+        for (int i = 0; i < 200; ++i)
+            nested += "<object>";
+        nested += std::string(1000, 'x');
+        for (int i = 0; i < 200; ++i)
+            nested += "</object>";
+        content.Shipping = nested;
+        const auto findings = check(otherSiteProfileId, content);
+        QCOMPARE(findings.size(), std::size_t(200));
+        std::size_t copied = 0;
+        std::size_t fixes = 0;
+        for (const ListingFinding& finding : findings) {
+            if (!finding.fix)
+                continue;
+            ++fixes;
+            for (const TextChange& change : finding.fix->edit.changes)
+                copied += change.replaced.size();
+        }
+        QVERIFY(copied <= 2 * nested.size());
+        QVERIFY2(fixes > 0 && fixes < 200, qPrintable(QString::number(fixes)));
+        // The outermost one, the first found, keeps its fix.
+        QVERIFY(findings.front().fix);
+        QCOMPARE(editedText(nested, findings.front().fix->edit), std::optional<std::string>(""));
+    }
+
     // An edit worked out for older text is not made.
     void staleEditIsRefused()
     {
