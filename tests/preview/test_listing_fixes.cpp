@@ -1,7 +1,6 @@
 #include "../ui/MainFormTesting.h"
 #include "LocalNetworkOnly.h"
 #include "core/compose/AdComposer.h"
-#include "modules/preview/PreviewWindow.h"
 #include "tests/AnsweredBoxes.h"
 #include "ui/mainwindow/PreviewOpener.h"
 
@@ -14,8 +13,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,9 +33,9 @@ QString fieldText(const TMainForm& form, const QString& field)
     return control<QPlainTextEdit>(form, field.toLatin1().constData())->toPlainText();
 }
 
-PreviewWindow* previewWindow(TMainForm& form)
+QWidget* previewWindow(TMainForm& form)
 {
-    return static_cast<PreviewWindow*>(form.previewOpener()->preview()->widget());
+    return form.previewOpener()->preview()->widget();
 }
 
 bool caughtUp(TMainForm& form)
@@ -56,15 +53,18 @@ QPushButton* fixButton(TMainForm& form, const QString& label)
     return nullptr;
 }
 
-// The findings in the seller's texts: those about pictures come and go as the fetches fail.
+// The findings listed about the seller's texts: those about pictures come and go as the
+// fetches fail.
 std::size_t textFindings(TMainForm& form)
 {
-    const auto& findings = previewWindow(form)->findings();
-    return static_cast<std::size_t>(
-        std::count_if(findings.begin(), findings.end(), [](const ListingFinding& finding) {
-            return finding.entry == AdEntry::Heading || finding.entry == AdEntry::Description ||
-                   finding.entry == AdEntry::Shipping;
-        }));
+    std::size_t count = 0;
+    for (const QLabel* row : previewWindow(form)->findChildren<QLabel*>("FindingText")) {
+        const QString line = row->text();
+        if (line.contains(u"· Heading:") || line.contains(u"· Description:") ||
+            line.contains(u"· Shipping And Payment Info:"))
+            ++count;
+    }
+    return count;
 }
 
 const QString profileKey = QStringLiteral("Preview/ListingProfile");
@@ -183,7 +183,6 @@ private slots:
         }
         TMainForm again(withModules());
         again.previewOpener()->openPreview();
-        QCOMPARE(previewWindow(again)->listingProfile().id, otherSiteProfileId);
         QCOMPARE(previewWindow(again)->findChild<QComboBox*>("ListingProfile")->currentText(),
                  QStringLiteral("Other HTML site"));
     }
