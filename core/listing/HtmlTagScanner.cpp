@@ -119,8 +119,12 @@ bool HtmlTagScanner::next(HtmlTag& tag)
 {
     while (m_position < m_html.size()) {
         const std::size_t lessThan = m_html.find('<', m_position);
-        if (lessThan == std::string_view::npos || lessThan + 1 >= m_html.size())
+        if (lessThan == std::string_view::npos)
             break;
+        if (lessThan + 1 >= m_html.size()) {
+            m_strayLessThans.push_back(lessThan);
+            break;
+        }
         const char after = m_html[lessThan + 1];
         if (after == '!' || after == '?') {
             if (!skipMarkup(lessThan))
@@ -131,6 +135,7 @@ bool HtmlTagScanner::next(HtmlTag& tag)
         const std::size_t nameStart = lessThan + (closing ? 2 : 1);
         if (nameStart >= m_html.size() || !isAsciiLetter(m_html[nameStart])) {
             // Text such as "5 < 6": not a tag.
+            m_strayLessThans.push_back(lessThan);
             m_position = lessThan + 1;
             continue;
         }
@@ -189,8 +194,10 @@ bool HtmlTagScanner::readTag(std::size_t lessThan, HtmlTag& tag)
 std::size_t HtmlTagScanner::readAttribute(std::size_t at, HtmlTag& tag) const
 {
     HtmlAttribute attribute;
+    attribute.begin = at;
     const std::size_t end = nameEnd(m_html, at);
     attribute.name = m_html.substr(at, end - at);
+    attribute.end = end;
     at = skipBlanks(m_html, end);
     if (at >= m_html.size() || m_html[at] != '=') {
         attribute.valueOffset = at;
@@ -204,6 +211,7 @@ std::size_t HtmlTagScanner::readAttribute(std::size_t at, HtmlTag& tag) const
             return std::string_view::npos;
         attribute.valueOffset = at + 1;
         attribute.value = m_html.substr(at + 1, close - at - 1);
+        attribute.end = close + 1;
         tag.attributes.push_back(attribute);
         return close + 1;
     }
@@ -212,6 +220,7 @@ std::size_t HtmlTagScanner::readAttribute(std::size_t at, HtmlTag& tag) const
         ++valueEnd;
     attribute.valueOffset = at;
     attribute.value = m_html.substr(at, valueEnd - at);
+    attribute.end = valueEnd;
     tag.attributes.push_back(attribute);
     return valueEnd;
 }

@@ -12,6 +12,9 @@ struct HtmlAttribute
     std::string_view value;
     // Where the value starts in the scanned text (after an opening quote).
     std::size_t valueOffset = 0;
+    // The attribute from its name to just past its value (and closing quote).
+    std::size_t begin = 0;
+    std::size_t end = 0;
 };
 
 struct HtmlTag
@@ -39,6 +42,11 @@ public:
     // The next tag, or false at the end. The tag's views point into the scanned text.
     bool next(HtmlTag& tag);
 
+    // Where each '<' passed over so far as text stands ("5 < 6"): browsers show it, but some
+    // sites refuse it as invalid HTML. Those inside comments, attribute values and script or
+    // style are not among them.
+    const std::vector<std::size_t>& strayLessThans() const { return m_strayLessThans; }
+
 private:
     bool skipMarkup(std::size_t lessThan);
     bool readTag(std::size_t lessThan, HtmlTag& tag);
@@ -47,6 +55,7 @@ private:
 
     std::string_view m_html;
     std::size_t m_position = 0;
+    std::vector<std::size_t> m_strayLessThans;
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);

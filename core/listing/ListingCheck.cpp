@@ -4,9 +4,14 @@
 #include "core/common/WebAddress.h"
 #include "core/compose/AdAddresses.h"
 #include "core/compose/AdComposer.h"
+#include "core/listing/HtmlTagScanner.h"
 #include "core/listing/ImageSources.h"
+#include "core/listing/MarkupRules.h"
+#include "core/listing/MobileSummary.h"
 #include "core/listing/TagBalance.h"
+#include "core/listing/WordsAround.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -16,45 +21,85 @@
 namespace {
 
 using Findings = std::vector<ListingFinding>;
+using Severity = ListingFinding::Severity;
 
 QString number(qsizetype value)
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
 }
 
-void checkLoading(AdEntry entry, const std::string& address, const PictureStatuses& pictures,
-                  Findings& findings)
+// Where a picture is given in an entry: the entry, the address a browser reads, the words around
+// it, and where its "http:" starts in the entry as typed (npos when it is written otherwise).
+struct PicturePlace
 {
-    const auto found = pictures.find(address);
+    AdEntry entry;
+    std::string address;
+    QString context = {};
+    std::size_t schemeAt = std::string::npos;
+    std::string_view scheme = {};
+};
+
+// Turns "http:" into "https:" where the entry gives the picture, once the https address shows the
+// same picture.
+std::optional<ListingFix> httpsFix(const PicturePlace& place)
+{
+    if (place.schemeAt == std::string::npos)
+        return std::nullopt;
+    ListingFix fix;
+    fix.kind = ListingFix::Kind::UseHttps;
+    fix.label = QCoreApplication::translate("ListingCheck", "Use https");
+    fix.edit = {place.entry,
+                {{place.schemeAt, place.schemeAt + 5, std::string(place.scheme),
+                  std::string(place.scheme.substr(0, 4)) + "s:"}}};
+    fix.plainAddress = place.address;
+    fix.secureAddress = "https" + place.address.substr(4);
+    return fix;
+}
+
+void checkLoading(const ListingProfile& profile, const PicturePlace& place,
+                  const PictureStatuses& pictures, Findings& findings)
+{
+    const auto found = pictures.find(place.address);
     if (found == pictures.end())
         return;
     const PictureStatus& status = found->second;
-    if (status.state == PictureStatus::State::Failed)
-        findings.push_back({entry, QStringLiteral("“%1” could not be loaded: %2.")
-                                       .arg(fromAdText(address), status.reason)});
-    else if (status.state == PictureStatus::State::Loaded && status.width > maxPictureWidth)
-        findings.push_back(
-            {entry, QStringLiteral("“%1” is %2 pixels wide: marketplaces shrink or reject "
-                                   "pictures wider than %3 pixels.")
-                        .arg(fromAdText(address), QString::number(status.width),
-                             QString::number(maxPictureWidth))});
+    if (status.state == PictureStatus::State::Failed && profile.has(ListingRule::PictureAddress))
+        findings.push_back({place.entry,
+                            QStringLiteral("“%1” could not be loaded: %2.")
+                                .arg(fromAdText(place.address), status.reason),
+                            Severity::Fault, place.context});
+    else if (status.state == PictureStatus::State::Loaded && status.width > profile.maxWidth &&
+             profile.has(ListingRule::PictureWidth))
+        findings.push_back({place.entry,
+                            QStringLiteral("“%1” is %2 pixels wide: marketplaces shrink or reject "
+                                           "pictures wider than %3 pixels.")
+                                .arg(fromAdText(place.address), QString::number(status.width),
+                                     QString::number(profile.maxWidth)),
+                            Severity::Fault, place.context});
 }
 
-void checkPicture(AdEntry entry, const std::string& address, const PictureStatuses& pictures,
-                  Findings& findings)
+void checkPicture(const ListingProfile& profile, const PicturePlace& place,
+                  const PictureStatuses& pictures, Findings& findings)
 {
-    if (addressKind(address) == AddressKind::Plain)
-        findings.push_back({entry, QStringLiteral("“%1” starts with http://: marketplaces "
-                                                  "increasingly accept only https addresses.")
-                                       .arg(fromAdText(address))});
-    checkLoading(entry, address, pictures, findings);
+    if (addressKind(place.address) == AddressKind::Plain && profile.has(ListingRule::PlainPicture))
+        findings.push_back({place.entry,
+                            QStringLiteral("“%1” starts with http://: marketplaces "
+                                           "increasingly accept only https addresses.")
+                                .arg(fromAdText(place.address)),
+                            Severity::Fault, place.context, httpsFix(place)});
+    checkLoading(profile, place, pictures, findings);
 }
 
-void reportNotWeb(AdEntry entry, std::string_view address, Findings& findings)
+void reportNotWeb(const ListingProfile& profile, AdEntry entry, std::string_view address,
+                  const QString& context, Findings& findings)
 {
-    findings.push_back({entry, QStringLiteral("“%1” is %2: buyers cannot see a picture on the "
-                                              "seller's computer.")
-                                   .arg(fromAdText(address), notWebAddressReason())});
+    if (!profile.has(ListingRule::PictureAddress))
+        return;
+    findings.push_back({entry,
+                        QStringLiteral("“%1” is %2: buyers cannot see a picture on the "
+                                       "seller's computer.")
+                            .arg(fromAdText(address), notWebAddressReason()),
+                        Severity::Fault, context});
 }
 
 std::string_view trimmed(std::string_view entry)
@@ -75,6 +120,7 @@ bool cutShort(std::string_view typed, std::string_view source)
         typed = typed.substr(1, typed.size() - 2);
     return source != typed;
 }
+
 QString imbalanceMessage(const TagImbalance& imbalance)
 {
     const QString tag = QString::fromLatin1(imbalance.tag);
@@ -91,45 +137,92 @@ QString imbalanceMessage(const TagImbalance& imbalance)
         .arg(tag, QString::number(imbalance.count), consequence);
 }
 
-// A text of the seller's own: its tags, and any pictures it shows itself.
-void checkSellerText(AdEntry entry, std::string_view sellerText, const PictureStatuses& pictures,
-                     Findings& findings)
+void checkTagBalance(AdEntry entry, std::string_view sellerText, Findings& findings)
+{
+    for (const TagImbalance& imbalance : unbalancedTags(sellerText)) {
+        const std::size_t end = sellerText.find('>', imbalance.position);
+        findings.push_back(
+            {entry, imbalanceMessage(imbalance), Severity::Fault,
+             wordsAround(sellerText, imbalance.position,
+                         end == std::string_view::npos ? sellerText.size() : end + 1)});
+    }
+}
+
+// The pictures a text of the seller's own shows itself, with their places in it.
+void checkTextPictures(const ListingProfile& profile, AdEntry entry, std::string_view sellerText,
+                       const PictureStatuses& pictures, Findings& findings)
+{
+    HtmlTagScanner scanner(sellerText);
+    HtmlTag tag;
+    while (scanner.next(tag)) {
+        const HtmlAttribute* source =
+            tag.closing || !equalsIgnoringCase(tag.name, "img") ? nullptr : tag.attribute("src");
+        if (!source)
+            continue;
+        PicturePlace place{entry, decodeAttributeValue(source->value),
+                           wordsAround(sellerText, tag.begin, tag.end)};
+        if (startsWithIgnoringCase(source->value, "http:")) {
+            place.schemeAt = source->valueOffset;
+            place.scheme = source->value.substr(0, 5);
+        }
+        if (addressKind(place.address) == AddressKind::NotWeb)
+            reportNotWeb(profile, entry, place.address, place.context, findings);
+        else
+            checkPicture(profile, place, pictures, findings);
+    }
+}
+
+// A text of the seller's own: its tags, its markup, and any pictures it shows itself.
+void checkSellerText(const ListingProfile& profile, AdEntry entry, std::string_view sellerText,
+                     const PictureStatuses& pictures, Findings& findings)
 {
     if (!isPresent(sellerText))
         return;
-    for (const TagImbalance& imbalance : unbalancedTags(sellerText))
-        findings.push_back({entry, imbalanceMessage(imbalance)});
-    for (const std::string& address : imageSources(sellerText)) {
-        if (addressKind(address) == AddressKind::NotWeb)
-            reportNotWeb(entry, address, findings);
-        else
-            checkPicture(entry, address, pictures, findings);
-    }
+    if (profile.has(ListingRule::TagBalance))
+        checkTagBalance(entry, sellerText, findings);
+    checkMarkup(profile, entry, sellerText, findings);
+    checkTextPictures(profile, entry, sellerText, pictures, findings);
+}
+
+// Where the address starts in a picture entry as typed: after blanks and an opening quote.
+std::size_t addressStart(std::string_view picture)
+{
+    std::size_t at = 0;
+    while (at < picture.size() && static_cast<unsigned char>(picture[at]) <= 0x20)
+        ++at;
+    if (at < picture.size() && (picture[at] == '"' || picture[at] == '\''))
+        ++at;
+    return at;
 }
 
 // Nothing is fetched for an address that is no web address, so only that is said of it, in the
 // words the seller typed.
-void checkPictureEntry(AdEntry entry, std::string_view picture, const PictureStatuses& pictures,
-                       Findings& findings)
+void checkPictureEntry(const ListingProfile& profile, AdEntry entry, std::string_view picture,
+                       const PictureStatuses& pictures, Findings& findings)
 {
     if (!isPresent(picture))
         return;
     const std::string_view typed = trimmed(picture);
-    const std::string source = pictureSource(picture);
-    if (addressKind(source) == AddressKind::NotWeb) {
-        reportNotWeb(entry, typed, findings);
+    PicturePlace place{entry, pictureSource(picture), {}};
+    if (addressKind(place.address) == AddressKind::NotWeb) {
+        reportNotWeb(profile, entry, typed, {}, findings);
         return;
     }
-    if (cutShort(typed, source))
+    if (cutShort(typed, place.address) && profile.has(ListingRule::PictureAddress))
         findings.push_back({entry, QStringLiteral("“%1” is cut short in the ad: a browser reads "
                                                   "only “%2”.")
-                                       .arg(fromAdText(typed), fromAdText(source))});
-    checkPicture(entry, source, pictures, findings);
+                                       .arg(fromAdText(typed), fromAdText(place.address))});
+    const std::size_t start = addressStart(picture);
+    if (startsWithIgnoringCase(picture.substr(start), "http:")) {
+        place.schemeAt = start;
+        place.scheme = picture.substr(start, 5);
+    }
+    checkPicture(profile, place, pictures, findings);
 }
 
 // The counter's address is the program's own, so only whether it loads is the seller's concern.
-void checkCounter(const AdContent& content, std::string_view ad, const PictureStatuses& pictures,
-                  Findings& findings)
+void checkCounter(const ListingProfile& profile, const AdContent& content, std::string_view ad,
+                  const PictureStatuses& pictures, Findings& findings)
 {
     if (!content.DoRubyLane)
         return;
@@ -139,7 +232,7 @@ void checkCounter(const AdContent& content, std::string_view ad, const PictureSt
             return address.starts_with(CounterBaseAddress);
         });
     if (counter != sources.rend())
-        checkLoading(AdEntry::Counter, *counter, pictures, findings);
+        checkLoading(profile, {AdEntry::Counter, *counter, {}}, pictures, findings);
 }
 
 // Characters, not bytes: the 8-bit encoding may take several bytes for one character.
@@ -152,33 +245,44 @@ qsizetype characterCount(std::string_view ad)
     return decoded.size() - lowSurrogates;
 }
 
-void checkLength(std::string_view ad, Findings& findings)
+void checkLength(const ListingProfile& profile, std::string_view ad, Findings& findings)
 {
     // No encoding takes fewer bytes than characters, so a short ad needs no decoding.
-    if (ad.size() <= maxAdCharacters)
+    if (!profile.has(ListingRule::AdLength) || ad.size() <= profile.maxCharacters)
         return;
     const qsizetype characters = characterCount(ad);
-    if (characters <= static_cast<qsizetype>(maxAdCharacters))
+    if (characters <= static_cast<qsizetype>(profile.maxCharacters))
         return;
     findings.push_back(
         {AdEntry::WholeAd,
          QStringLiteral("The ad is %1 characters long: the largest marketplace takes at most %2 "
                         "characters in an item description.")
-             .arg(number(characters), number(static_cast<qsizetype>(maxAdCharacters)))});
+             .arg(number(characters), number(static_cast<qsizetype>(profile.maxCharacters)))});
 }
 
 } // namespace
 
+std::vector<ListingFinding> checkListing(const ListingProfile& profile, const AdContent& content,
+                                         std::string_view ad, const PictureStatuses& pictures)
+{
+    Findings findings;
+    checkSellerText(profile, AdEntry::Heading, content.Heading, pictures, findings);
+    checkPictureEntry(profile, AdEntry::Picture, content.Picture, pictures, findings);
+    checkSellerText(profile, AdEntry::Description, content.Description, pictures, findings);
+    if (profile.has(ListingRule::MobileSummary) && isPresent(content.Description))
+        checkMobileSummary(profile, content.Description, findings);
+    checkPictureEntry(profile, AdEntry::Picture2, content.Picture2, pictures, findings);
+    checkSellerText(profile, AdEntry::Shipping, content.Shipping, pictures, findings);
+    checkCounter(profile, content, ad, pictures, findings);
+    checkLength(profile, ad, findings);
+    std::stable_partition(findings.begin(), findings.end(), [](const ListingFinding& finding) {
+        return finding.severity == Severity::Fault;
+    });
+    return findings;
+}
+
 std::vector<ListingFinding> checkListing(const AdContent& content, std::string_view ad,
                                          const PictureStatuses& pictures)
 {
-    Findings findings;
-    checkSellerText(AdEntry::Heading, content.Heading, pictures, findings);
-    checkPictureEntry(AdEntry::Picture, content.Picture, pictures, findings);
-    checkSellerText(AdEntry::Description, content.Description, pictures, findings);
-    checkPictureEntry(AdEntry::Picture2, content.Picture2, pictures, findings);
-    checkSellerText(AdEntry::Shipping, content.Shipping, pictures, findings);
-    checkCounter(content, ad, pictures, findings);
-    checkLength(ad, findings);
-    return findings;
+    return checkListing(listingProfiles().front(), content, ad, pictures);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/compose/AdContent.h"
+#include "core/listing/EntryEdit.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -17,6 +18,14 @@ using AdContentSource = std::function<AdContent()>;
 // error escapes it. The program hands over its own runGuarded (ui/services/ErrorGuard.h), so the
 // preview's errors look like every other and go through the message boxes that tests answer.
 using CommandGuard = std::function<void(QWidget* parent, const std::function<void()>& body)>;
+
+// Makes EDIT in the wizard's field of its entry, as an edit of the field that Ctrl+Z there takes
+// back. Returns an empty text once made, else why it was not, in words for the seller.
+using EntryEditor = std::function<QString(const EntryEdit& edit)>;
+
+// Keeps the seller's choice of listing profile (its id) for later runs. Returns an empty text
+// once kept, else why it was not.
+using ProfileKeeper = std::function<QString(const QString& profileId)>;
 
 // How the preview fetches its pictures.
 struct PictureLimits
@@ -41,4 +50,9 @@ struct PreviewOptions
     // How long typing must pause before the preview catches up. A large ad, whose entries take
     // long to read, waits for a longer pause (see PreviewWindow::typingPause()).
     std::chrono::milliseconds typingPause{200};
+    // The listing profile the check starts with (ListingProfile::id; empty or unknown: the
+    // default), and what keeps the seller's choice of another; none: the choice lasts while the
+    // preview is open.
+    QString listingProfile;
+    ProfileKeeper keepListingProfile;
 };

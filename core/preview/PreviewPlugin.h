@@ -37,10 +37,13 @@ class PreviewPlugin
 public:
     virtual ~PreviewPlugin() = default;
 
-    // A preview of the ad that SOURCE gives, not yet shown; GUARD runs its commands.
-    virtual std::unique_ptr<PreviewSurface>
-    createPreview(AdContentSource source, CommandGuard guard, PreviewOptions options) = 0;
+    // A preview of the ad that SOURCE gives, not yet shown; GUARD runs its commands, EDITOR makes
+    // the fixes the seller picks in the wizard's fields.
+    virtual std::unique_ptr<PreviewSurface> createPreview(AdContentSource source,
+                                                          CommandGuard guard,
+                                                          PreviewOptions options,
+                                                          EntryEditor editor) = 0;
 };
 
-#define PlakaroPreviewPlugin_iid "example.plakaro.PreviewPlugin/1"
+#define PlakaroPreviewPlugin_iid "example.plakaro.PreviewPlugin/2"
 Q_DECLARE_INTERFACE(PreviewPlugin, PlakaroPreviewPlugin_iid)

@@ -12,10 +12,11 @@ class PreviewModuleEntry : public QObject, public PreviewPlugin
 
 public:
     std::unique_ptr<PreviewSurface> createPreview(AdContentSource source, CommandGuard guard,
-                                                  PreviewOptions options) override
+                                                  PreviewOptions options,
+                                                  EntryEditor editor) override
     {
         return std::make_unique<PreviewWindow>(std::move(source), std::move(guard),
-                                               std::move(options));
+                                               std::move(options), std::move(editor));
     }
 };
 

@@ -1,22 +1,26 @@
 #include "modules/preview/PreviewWindow.h"
 
+#include "core/common/AdText.h"
 #include "core/compose/AdComposer.h"
 #include "modules/preview/AdRenderer.h"
 #include "modules/preview/AdView.h"
 #include "modules/preview/BrowserExport.h"
+#include "modules/preview/FindingsPanel.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -32,14 +36,23 @@ QString browserFolder(const PreviewOptions& options)
     return options.browserFolder.isEmpty() ? defaultBrowserExportFolder() : options.browserFolder;
 }
 
+// Same size and the same colour in every pixel, whatever the two files' formats.
+bool samePicture(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 PreviewWindow::PreviewWindow(AdContentSource source, CommandGuard guard, PreviewOptions options,
-                             QWidget* parent)
+                             EntryEditor editor, QWidget* parent)
     : QWidget(parent, Qt::Window), m_source(std::move(source)), m_guard(std::move(guard)),
       m_options(std::move(options)), m_fetcher(new PictureFetcher(m_options.pictureLimits, this)),
       m_renderer(new AdRenderer(this)),
-      m_browserExport(new BrowserExport(browserFolder(m_options), this))
+      m_browserExport(new BrowserExport(browserFolder(m_options), this)),
+      m_editor(std::move(editor)),
+      m_profile(&::listingProfile(m_options.listingProfile.toStdString()))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Preview"));
@@ -60,12 +73,14 @@ void PreviewWindow::buildControls()
     m_view->setObjectName(QStringLiteral("AdView"));
     m_view->setAccessibleName(QStringLiteral("The ad"));
 
-    m_findingsList = new QListWidget(this);
-    m_findingsList->setObjectName(QStringLiteral("Findings"));
-    m_findingsList->setAccessibleName(QStringLiteral("Listing check"));
-    m_findingsList->setWordWrap(true);
-    m_findingsList->setMaximumHeight(fontMetrics().lineSpacing() * 7);
-    m_findingsList->hide();
+    m_findingsPanel = new FindingsPanel(this);
+    m_findingsPanel->setMaximumHeight(fontMetrics().lineSpacing() * 9);
+    m_findingsPanel->hide();
+    m_fixStatus = new QLabel(this);
+    m_fixStatus->setObjectName(QStringLiteral("FixStatus"));
+    m_fixStatus->setWordWrap(true);
+    m_fixStatus->setTextFormat(Qt::PlainText);
+    m_fixStatus->hide();
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PreviewStatus"));
@@ -73,15 +88,30 @@ void PreviewWindow::buildControls()
     m_viewInBrowser->setObjectName(QStringLiteral("ViewInBrowser"));
     m_viewInBrowser->setAutoDefault(false);
 
+    m_profileChoice = new QComboBox(this);
+    m_profileChoice->setObjectName(QStringLiteral("ListingProfile"));
+    for (const ListingProfile& profile : listingProfiles())
+        m_profileChoice->addItem(profile.displayName(), QString::fromLatin1(profile.id));
+    m_profileChoice->setCurrentIndex(m_profileChoice->findData(QString::fromLatin1(m_profile->id)));
+    auto* profileLabel = new QLabel(tr("Chec&k for:"), this);
+    profileLabel->setBuddy(m_profileChoice);
+    m_profileChoice->setAccessibleName(tr("Check for"));
+
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(m_status, 1);
     bottomRow->addWidget(m_viewInBrowser);
+    bottomRow->addWidget(profileLabel);
+    bottomRow->addWidget(m_profileChoice);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_findingsList);
+    layout->addWidget(m_findingsPanel);
+    layout->addWidget(m_fixStatus);
     layout->addLayout(bottomRow);
-    setTabOrder(m_view, m_findingsList);
-    setTabOrder(m_findingsList, m_viewInBrowser);
+    // The findings and their fix buttons come between the ad and "View in Browser" (see
+    // showFindings); the profile's choice, added later, after it.
+    setTabOrder(m_view, m_findingsPanel);
+    setTabOrder(m_findingsPanel, m_viewInBrowser);
+    setTabOrder(m_viewInBrowser, m_profileChoice);
 }
 
 void PreviewWindow::connectParts()
@@ -95,8 +125,15 @@ void PreviewWindow::connectParts()
     connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
         m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
     });
-    connect(m_fetcher, &PictureFetcher::pictureSettled, this,
-            [this] { refreshSoon(pictureGathering); });
+    connect(m_fetcher, &PictureFetcher::pictureSettled, this, [this] {
+        refreshSoon(pictureGathering);
+        if (m_httpsWaiting)
+            m_guard(this, [this] { compareHttps(); });
+    });
+    connect(m_findingsPanel, &FindingsPanel::fixChosen, this,
+            [this](int index) { m_guard(this, [this, index] { applyFix(index); }); });
+    connect(m_profileChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_guard(this, [this, index] { chooseProfile(index); }); });
     connect(m_view, &AdView::layoutWidthChanged, this, [this] { refreshSoon(resizeSettling); });
     connect(m_viewInBrowser, &QPushButton::clicked, this,
             [this] { m_guard(this, [this] { viewInBrowser(); }); });
@@ -153,6 +190,7 @@ void PreviewWindow::startRefresh()
     request.pictures = m_fetcher->pictures();
     request.font = fontOfItsOwn(font());
     request.width = m_view->layoutWidth();
+    request.profile = m_profile;
     m_changed = false;
     m_renderer->render(std::move(request));
     m_lastCost.start = std::chrono::nanoseconds(cost.nsecsElapsed());
@@ -196,11 +234,118 @@ void PreviewWindow::showRendered(std::shared_ptr<RenderedAd> rendered)
 
 void PreviewWindow::showFindings()
 {
-    m_findingsList->clear();
-    for (const ListingFinding& finding : m_findings)
-        m_findingsList->addItem(adEntryName(finding.entry) + QStringLiteral(": ") +
-                                finding.message);
-    m_findingsList->setVisible(!m_findings.empty());
+    // A fix button with the focus goes with its finding; the focus stays in the same place of the
+    // list, so that the next fix is one key away.
+    std::optional<std::size_t> focusedAt = std::exchange(m_refocusFix, std::nullopt);
+    if (!focusedAt)
+        focusedAt = focusedFix();
+    m_findingsPanel->showFindings(m_findings);
+    setTabOrder(m_view, m_findingsPanel);
+    QWidget* previous = m_findingsPanel;
+    for (QPushButton* button : m_findingsPanel->fixButtons()) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, m_viewInBrowser);
+    setTabOrder(m_viewInBrowser, m_profileChoice);
+    const std::vector<QPushButton*>& after = m_findingsPanel->fixButtons();
+    if (focusedAt && (focusWidget() == nullptr || !focusWidget()->isVisible() ||
+                      std::find(after.begin(), after.end(), focusWidget()) == after.end())) {
+        if (!after.empty())
+            after[std::min(*focusedAt, after.size() - 1)]->setFocus(Qt::TabFocusReason);
+        else
+            m_viewInBrowser->setFocus(Qt::TabFocusReason);
+    }
+}
+
+std::optional<std::size_t> PreviewWindow::focusedFix() const
+{
+    const std::vector<QPushButton*>& buttons = m_findingsPanel->fixButtons();
+    const auto focused = std::find(buttons.begin(), buttons.end(), focusWidget());
+    if (focused == buttons.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(focused - buttons.begin());
+}
+
+void PreviewWindow::chooseProfile(int index)
+{
+    const QString id = m_profileChoice->itemData(index).toString();
+    m_profile = &::listingProfile(id.toStdString());
+    if (m_options.keepListingProfile) {
+        const QString refusal = m_options.keepListingProfile(id);
+        sayAboutFix(refusal.isEmpty() ? QString()
+                                      : tr("The choice of “%1” is not kept for the next time: %2")
+                                            .arg(m_profile->displayName(), refusal));
+    }
+    refreshNow();
+}
+
+void PreviewWindow::refreshNow()
+{
+    m_changed = true;
+    if (isVisible())
+        m_refreshTimer.start(0);
+    updateStatus();
+}
+
+void PreviewWindow::sayAboutFix(const QString& text)
+{
+    m_fixStatus->setText(text);
+    m_fixStatus->setVisible(!text.isEmpty());
+}
+
+void PreviewWindow::applyFix(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_findings.size() ||
+        !m_findings[static_cast<std::size_t>(index)].fix)
+        return;
+    const ListingFix fix = *m_findings[static_cast<std::size_t>(index)].fix;
+    if (fix.kind != ListingFix::Kind::UseHttps) {
+        makeEdit(fix.edit);
+        return;
+    }
+    m_httpsWaiting = fix;
+    sayAboutFix(tr("Fetching “%1” to see that it shows the same picture…")
+                    .arg(fromAdText(fix.secureAddress)));
+    m_fetcher->fetch(pictureUrl(fix.plainAddress));
+    m_fetcher->fetch(pictureUrl(fix.secureAddress));
+    compareHttps();
+}
+
+void PreviewWindow::makeEdit(const EntryEdit& edit)
+{
+    const QString refusal =
+        m_editor ? m_editor(edit) : tr("The entries cannot be changed from here.");
+    sayAboutFix(refusal);
+    if (!refusal.isEmpty())
+        return;
+    // Until the check has seen the edit, the other fixes may be out of date.
+    m_refocusFix = focusedFix();
+    m_findingsPanel->setFixesEnabled(false);
+    refreshNow();
+}
+
+void PreviewWindow::compareHttps()
+{
+    const ListingFix& fix = *m_httpsWaiting;
+    const FetchedPicture plain = m_fetcher->picture(pictureUrl(fix.plainAddress));
+    const FetchedPicture secure = m_fetcher->picture(pictureUrl(fix.secureAddress));
+    using State = PictureStatus::State;
+    if (plain.status.state == State::Loading || secure.status.state == State::Loading)
+        return;
+    const ListingFix waiting = *std::exchange(m_httpsWaiting, std::nullopt);
+    const QString secureAddress = fromAdText(waiting.secureAddress);
+    if (secure.status.state == State::Failed)
+        sayAboutFix(tr("The address stays as it is: “%1” could not be loaded: %2.")
+                        .arg(secureAddress, secure.status.reason));
+    else if (plain.status.state == State::Failed)
+        sayAboutFix(tr("The address stays as it is: “%1” could not be loaded to compare: %2.")
+                        .arg(fromAdText(waiting.plainAddress), plain.status.reason));
+    else if (!samePicture(plain.image, secure.image))
+        sayAboutFix(
+            tr("The address stays as it is: “%1” shows another picture.").arg(secureAddress));
+    else
+        makeEdit(waiting.edit);
 }
 
 void PreviewWindow::updateStatus()

@@ -12,14 +12,16 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class AdRenderer;
 class AdView;
 class BrowserExport;
+class FindingsPanel;
+class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 struct RenderedAd;
 
@@ -37,6 +39,11 @@ struct RefreshCost
 // position, and does the expensive part of a refresh on a thread of its own, saying so while it
 // is behind. It works only while shown: nothing is composed or fetched while it is closed.
 //
+// The check follows the listing profile chosen under the ad. A finding with a fix has a button
+// beside it; the fix is made by EDITOR in the wizard's field, as the seller's own edit, and the
+// preview catches up at once. A picture goes from http to https only once the https address has
+// been fetched and shows the same picture.
+//
 // A top-level window of its own; give it no parent, so that it can stay beside the wizard. GUARD
 // runs its commands (the program's runGuarded).
 class PreviewWindow : public QWidget, public PreviewSurface
@@ -45,7 +52,7 @@ class PreviewWindow : public QWidget, public PreviewSurface
 
 public:
     PreviewWindow(AdContentSource source, CommandGuard guard, PreviewOptions options = {},
-                  QWidget* parent = nullptr);
+                  EntryEditor editor = {}, QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
     QWidget* widget() override { return this; }
@@ -55,6 +62,9 @@ public:
 
     // What the check found in the shown ad.
     const std::vector<ListingFinding>& findings() const { return m_findings; }
+
+    // The profile the check follows.
+    const ListingProfile& listingProfile() const { return *m_profile; }
 
     // How long typing must pause before a refresh starts: the options' pause, or four times what
     // starting a refresh holds the window (as recent refreshes went), whichever is longer, at
@@ -84,6 +94,14 @@ private:
     void showFindings();
     void updateStatus();
     void viewInBrowser();
+    void chooseProfile(int index);
+    void applyFix(int index);
+    void makeEdit(const EntryEdit& edit);
+    void compareHttps();
+    void refreshNow();
+    void sayAboutFix(const QString& text);
+    // The place among the fix buttons of the one with the focus.
+    std::optional<std::size_t> focusedFix() const;
 
     AdContentSource m_source;
     CommandGuard m_guard;
@@ -92,9 +110,18 @@ private:
     AdRenderer* m_renderer;
     BrowserExport* m_browserExport;
     AdView* m_view = nullptr;
-    QListWidget* m_findingsList = nullptr;
+    FindingsPanel* m_findingsPanel = nullptr;
+    QLabel* m_fixStatus = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_viewInBrowser = nullptr;
+    QComboBox* m_profileChoice = nullptr;
+    EntryEditor m_editor;
+    const ListingProfile* m_profile;
+    // A picture to be given by https once its https address is seen to show the same picture.
+    std::optional<ListingFix> m_httpsWaiting;
+    // Where the focus was among the fix buttons when a fix was made: it goes back there once the
+    // findings that follow the fix are shown.
+    std::optional<std::size_t> m_refocusFix;
     QTimer m_refreshTimer;
     // The entries changed after the ad at work (or shown) was composed.
     bool m_changed = true;

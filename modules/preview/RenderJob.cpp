@@ -136,7 +136,8 @@ RenderedAd renderAd(const RenderRequest& request, const std::atomic_bool& stop)
     rendered.timings.layout = since(timer);
 
     timer.restart();
-    rendered.findings = checkListing(request.content, request.ad, checkStatuses(sources, request));
+    rendered.findings = checkListing(*request.profile, request.content, request.ad,
+                                     checkStatuses(sources, request));
     rendered.timings.check = since(timer);
 
     QSet<QUrl> listed;

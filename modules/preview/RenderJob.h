@@ -25,6 +25,8 @@ struct RenderRequest
     QHash<QUrl, FetchedPicture> pictures;
     QFont font;
     qreal width = 0;
+    // The profile the listing check follows; one of listingProfiles(), which live for the run.
+    const ListingProfile* profile = &listingProfiles().front();
 };
 
 // The ad laid out and checked, ready to be shown.

@@ -45,6 +45,14 @@ private slots:
             << std::string("<!-- <img src=c> --><script>'<img src=d>'</script>1 <img2 src=e> "
                            "< img src=f><img src=g>")
             << QStringList{"g"};
+        // A '<' that starts no tag is text, and the tag after it is still read.
+        QTest::newRow("less-than sign before a picture")
+            << std::string("5 < 6 <img src=h>") << QStringList{"h"};
+        QTest::newRow("less-than sign and slash before a picture")
+            << std::string("a </ b <img src=h>") << QStringList{"h"};
+        // A comment ends at "-->", not at the first '>' inside it.
+        QTest::newRow("greater-than sign inside a comment")
+            << std::string("<!-- 5 > 4 <img src=i> --><img src=j>") << QStringList{"j"};
         QTest::newRow("no src") << std::string("<img alt=x><img src>") << QStringList{""};
         QTest::newRow("tag never ends") << std::string("<img src=a><img src=b") << QStringList{"a"};
     }

@@ -14,6 +14,14 @@ namespace {
 const std::string TitlePicture = "https://pics.example/vase.jpg";
 const std::string SecondPicture = "https://pics.example/base.jpg";
 const std::string CounterPicture = "http://counter.plakaro.example/box.gif";
+// The summary eBay shows on phones; an ad without one gets a note.
+const std::string Summary = R"(<div vocab="https://schema.org/" typeof="Product">)"
+                            R"(<span property="description">Blue glass vase.</span></div>)";
+
+std::string withSummary(const std::string& description)
+{
+    return Summary + description;
+}
 
 // An ad with nothing to find: web pictures of a width marketplaces take, tags that balance (one
 // of them across lines), and no counter.
@@ -23,7 +31,8 @@ AdContent cleanAd()
     c.Heading = "Blue <i>glass</i> vase";
     c.HeadColor = 0x0000FF;
     c.Picture = TitlePicture;
-    c.Description = "<b>Hand blown\r\nglass</b>, <font color=red>ten\r\n\r\ninches</FONT> tall";
+    c.Description =
+        withSummary("<b>Hand blown\r\nglass</b>, <font color=red>ten\r\n\r\ninches</FONT> tall");
     c.Picture2 = SecondPicture;
     c.Shipping = "Buyer pays <u>shipping</u>";
     c.DoRubyLane = false;
@@ -41,13 +50,13 @@ PictureStatuses loadedPictures()
 AdContent adOfLength(std::size_t length, const std::string& fill)
 {
     AdContent c = cleanAd();
-    c.Description = "x";
-    // The composer puts one blank before the description's line.
+    c.Description = Summary + "x";
     const std::size_t rest = length - ComposeAd(c).size() + 1;
-    c.Description.clear();
-    while (c.Description.size() + fill.size() <= rest)
-        c.Description += fill;
-    c.Description.append(rest - c.Description.size(), 'x');
+    std::string filled;
+    while (filled.size() + fill.size() <= rest)
+        filled += fill;
+    filled.append(rest - filled.size(), 'x');
+    c.Description = Summary + filled;
     return c;
 }
 
@@ -89,22 +98,25 @@ private slots:
         addRow("clean ad", [](AdContent&, PictureStatuses&) {}, {});
         addRow("tags balanced across lines and in another order",
                [](AdContent& c, PictureStatuses&) {
-                   c.Description = "<div>\r\n<b><i>one\nline</b></i>\r<span\r\nclass=x>two</span>"
-                                   "\r\n</div>";
+                   c.Description = withSummary("<div>\r\n<b><i>one\nline</b></i>\r<span\r\n"
+                                               "class=x>two</span>\r\n</div>");
                },
                {});
         addRow("void, self-closing and optional-close tags",
                [](AdContent& c, PictureStatuses&) {
-                   c.Description = "one<br>two<BR/><hr>three<p>four<ul><li>five<li>six</ul>"
-                                   "<table><tr><td>seven<td>eight</table></p></p>";
+                   c.Description =
+                       withSummary("one<br>two<BR/><hr>three<p>four<ul><li>five<li>six</ul>"
+                                   "<table><tr><td>seven<td>eight</table></p></p>");
                },
                {});
         addRow("comments, scripts and a less-than sign",
                [](AdContent& c, PictureStatuses&) {
-                   c.Description = "3 < 5 and <!-- <b> --> 7 > 2 <script>if (a<b) x = '</i>';"
-                                   "</script><style>b { color: red }</style>";
+                   c.Description =
+                       withSummary("3 < 5 and <!-- <b> --> 7 > 2 <script>if (a<b) x = '</i>';"
+                                   "</script><style>b { color: red }</style>");
                },
-               {});
+               // The tags balance; the script and the "<" are findings of their own.
+               {"Description: <script> is active content", "Description: A “<” starts no tag"});
         addRow("tags in any case",
                [](AdContent& c, PictureStatuses&) {
                    c.Shipping = "<CENTER><A HREF=x>pay</a></Center>";
@@ -128,7 +140,9 @@ private slots:
                [](AdContent& c, PictureStatuses&) { c.Picture = "file:///home/anna/vase.jpg"; },
                {"Title Picture: “file:///home/anna/vase.jpg” is not a web address"});
         addRow("picture in the description's own img tag, on disk",
-               [](AdContent& c, PictureStatuses&) { c.Description = "Back: <img src=back.jpg>"; },
+               [](AdContent& c, PictureStatuses&) {
+                   c.Description = withSummary("Back: <img src=back.jpg>");
+               },
                {"Description: “back.jpg” is not a web address"});
         addRow("bare file name", [](AdContent& c, PictureStatuses&) { c.Picture = "vase.jpg"; },
                {"Title Picture: “vase.jpg” is not a web address"});
@@ -166,7 +180,9 @@ private slots:
                [](AdContent& c, PictureStatuses&) { c.Heading = "Blue <b>vase"; },
                {"Heading: <b> is opened and not closed"});
         addRow("description closes a tag it did not open",
-               [](AdContent& c, PictureStatuses&) { c.Description = "ten inches</font> tall"; },
+               [](AdContent& c, PictureStatuses&) {
+                   c.Description = withSummary("ten inches</font> tall");
+               },
                {"Description: </font> closes a tag that was not opened"});
         addRow("shipping leaves a table and two divs open",
                [](AdContent& c, PictureStatuses&) {
@@ -175,7 +191,8 @@ private slots:
                {"Shipping And Payment Info: <div> is opened 2 times more than it is closed"});
         addRow("description shows a picture of its own",
                [](AdContent& c, PictureStatuses& p) {
-                   c.Description = "Side view: <IMG SRC='http://pics.example/side.jpg'>";
+                   c.Description =
+                       withSummary("Side view: <IMG SRC='http://pics.example/side.jpg'>");
                    p["http://pics.example/side.jpg"] = PictureStatus::failed("not an image");
                },
                {"Description: “http://pics.example/side.jpg” starts with http://",
@@ -197,7 +214,7 @@ private slots:
                [](AdContent& c, PictureStatuses&) {
                    c.Shipping = "<b>free";
                    c.Picture2 = "base.jpg";
-                   c.Description = "</i>";
+                   c.Description = withSummary("</i>");
                    c.Heading = "<u>Vase";
                    c.Picture = "vase.jpg";
                },
@@ -266,6 +283,10 @@ private slots:
         // "é" takes two bytes in UTF-8: more bytes than the limit, fewer characters.
         QTest::newRow("over in bytes only")
             << adOfLength(600000, "\xC3\xA9") << std::size_t(600000) << false;
+        // An emoji is one character, four bytes in UTF-8 and two units in UTF-16: 300,000 of
+        // them are over the limit in bytes and in UTF-16 units, not in characters.
+        QTest::newRow("over in bytes and UTF-16 units only")
+            << adOfLength(1'200'400, "\xF0\x9F\x98\x80") << std::size_t(1'200'400) << false;
         QTest::newRow("ten megabytes")
             << adOfLength(10'000'000, "Vase ") << std::size_t(10'000'000) << true;
     }

@@ -1,11 +1,55 @@
 #include "LocalWebServer.h"
 
+#include <QSocketNotifier>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <algorithm>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
+
+// Takes each connection as https when its first byte starts a TLS handshake (22), else as plain
+// http.
+class EitherSchemeServer : public QTcpServer
+{
+public:
+    explicit EitherSchemeServer(QSslConfiguration tls) : m_tls(std::move(tls)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this, notifier, descriptor] {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+            char first = 0;
+            if (::recv(static_cast<int>(descriptor), &first, 1, MSG_PEEK) != 1) {
+                ::close(static_cast<int>(descriptor));
+                return;
+            }
+            if (first != 22) {
+                auto* socket = new QTcpSocket(this);
+                socket->setSocketDescriptor(descriptor);
+                addPendingConnection(socket);
+                return;
+            }
+            auto* socket = new QSslSocket(this);
+            socket->setSocketDescriptor(descriptor);
+            socket->setSslConfiguration(m_tls);
+            connect(socket, &QSslSocket::encrypted, this,
+                    [this, socket] { addPendingConnection(socket); });
+            connect(socket, &QSslSocket::sslErrors, socket, &QObject::deleteLater);
+            socket->startServerEncryption();
+        });
+    }
+
+private:
+    QSslConfiguration m_tls;
+};
 
 QByteArray reasonPhrase(int status)
 {
@@ -35,6 +79,20 @@ LocalWebServer::LocalWebServer(const QSslConfiguration* https, QObject* parent)
     }
     connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalWebServer::accept);
     m_server->listen(QHostAddress::LocalHost);
+}
+
+LocalWebServer::LocalWebServer(const QSslConfiguration& tls, BothSchemes, QObject* parent)
+    : QObject(parent), m_server(std::make_unique<EitherSchemeServer>(tls))
+{
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalWebServer::accept);
+    m_server->listen(QHostAddress::LocalHost);
+}
+
+QUrl LocalWebServer::secureUrl(const QString& path) const
+{
+    QUrl address = url(path);
+    address.setScheme(QStringLiteral("https"));
+    return address;
 }
 
 QUrl LocalWebServer::url(const QString& path) const
@@ -94,8 +152,13 @@ void LocalWebServer::release(const QString& path)
 
 void LocalWebServer::respond(QTcpSocket* socket, const QString& path)
 {
-    const auto route = m_routes.constFind(path);
-    const Response response = route != m_routes.constEnd() ? *route : Response::notFound();
+    auto* secure = qobject_cast<QSslSocket*>(socket);
+    const bool encrypted = secure && secure->isEncrypted();
+    Response response = Response::notFound();
+    if (encrypted && m_secureRoutes.contains(path))
+        response = m_secureRoutes.value(path);
+    else if (m_routes.contains(path))
+        response = m_routes.value(path);
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                       reasonPhrase(response.status) + "\r\nConnection: close\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";

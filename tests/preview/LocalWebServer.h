@@ -88,9 +88,24 @@ public:
     // HTTPS: serve with this configuration (certificate and key); none: plain http.
     explicit LocalWebServer(const QSslConfiguration* https = nullptr, QObject* parent = nullptr);
 
+    // Plain http and https on the same port, as a web site that offers both: an address that
+    // differs only in its scheme reaches the same server. The https answers may differ
+    // (answerSecure).
+    struct BothSchemes
+    {
+    };
+    LocalWebServer(const QSslConfiguration& tls, BothSchemes, QObject* parent = nullptr);
+
     bool listening() const { return m_server->isListening(); }
     QUrl url(const QString& path) const;
+    // The https address of PATH on a server of both schemes.
+    QUrl secureUrl(const QString& path) const;
     void answer(const QString& path, Response response) { m_routes.insert(path, response); }
+    // Over https, PATH gets RESPONSE instead of what answer() gave it.
+    void answerSecure(const QString& path, Response response)
+    {
+        m_secureRoutes.insert(path, response);
+    }
 
     // Answers every held request that came so far (for PATH only, when given).
     void release(const QString& path = {});
@@ -116,6 +131,7 @@ private:
 
     bool m_https = false;
     QHash<QString, Response> m_routes;
+    QHash<QString, Response> m_secureRoutes;
     QHash<QString, int> m_requests;
     QHash<QString, qint64> m_bodyBytesSent;
     QHash<QTcpSocket*, QByteArray> m_received;

@@ -1,6 +1,7 @@
 #include "LocalNetworkOnly.h"
 #include "LocalWebServer.h"
 #include "TestPictures.h"
+#include "TestTls.h"
 #include "modules/preview/PictureFailure.h"
 #include "modules/preview/PictureFetcher.h"
 
@@ -49,26 +50,6 @@ QString described(const FetchedPicture& picture)
         break;
     }
     return QStringLiteral("loading");
-}
-
-QSslConfiguration testServerTls()
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    QFile certificate(QStringLiteral(TEST_TLS_DIR "/test-only.crt"));
-    QFile key(QStringLiteral(TEST_TLS_DIR "/test-only.key"));
-    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
-        qFatal("test certificate missing in %s", TEST_TLS_DIR);
-    tls.setLocalCertificate(QSslCertificate(certificate.readAll()));
-    tls.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
-    return tls;
-}
-
-// The fetcher's requests trust the test certificate, as if it were a public one.
-void trustTestCertificate()
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QStringLiteral(TEST_TLS_DIR "/test-only.crt"));
-    QSslConfiguration::setDefaultConfiguration(tls);
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -62,12 +61,12 @@ QColor colorOf(const QTextDocument& document, const QString& text)
     return {};
 }
 
+// The findings as the rows under the ad list them.
 QStringList findingLines(const PreviewWindow& window)
 {
     QStringList lines;
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("Findings"));
-    for (int row = 0; row < list->count(); ++row)
-        lines << list->item(row)->text();
+    for (const QLabel* row : window.findChildren<QLabel*>(QStringLiteral("FindingText")))
+        lines << row->text();
     return lines;
 }
 
@@ -322,16 +321,17 @@ private slots:
         server.release("/vase.png");
 
         const QStringList expected = {
-            "Title Picture: “" + vase + "” starts with http://",
-            "Description: “" + page + "” starts with http://",
-            "Description: “" + page + "” could not be loaded: not an image.",
-            "Description: “" + slow + "” starts with http://",
-            "Description: “" + slow + "” could not be loaded: took longer than 400 ms.",
-            "Description: “" + wide + "” starts with http://",
-            "Description: “" + wide + "” is 800 pixels wide",
-            "Second Picture: “" + missing + "” starts with http://",
-            "Second Picture: “" + missing + "” could not be loaded: not found (404).",
-            "Shipping And Payment Info: “C:\\label.png” is not a web address",
+            "Fault · Title Picture: “" + vase + "” starts with http://",
+            "Fault · Description: “" + page + "” starts with http://",
+            "Fault · Description: “" + page + "” could not be loaded: not an image.",
+            "Fault · Description: “" + slow + "” starts with http://",
+            "Fault · Description: “" + slow + "” could not be loaded: took longer than 400 ms.",
+            "Fault · Description: “" + wide + "” starts with http://",
+            "Fault · Description: “" + wide + "” is 800 pixels wide",
+            "Fault · Second Picture: “" + missing + "” starts with http://",
+            "Fault · Second Picture: “" + missing + "” could not be loaded: not found (404).",
+            "Fault · Shipping And Payment Info: “C:\\label.png” is not a web address",
+            "Note · Description: There is no mobile summary",
         };
         QTRY_VERIFY2_WITH_TIMEOUT(findingLines(*preview.window).size() == expected.size(),
                                   qPrintable(findingLines(*preview.window).join('\n')), 5000);
@@ -411,13 +411,16 @@ private slots:
         PreviewFixture preview;
         preview.content = plainAd();
         preview.content.Heading = "<b>Blue vase";
+        preview.content.Description = R"(<div vocab="https://schema.org/" typeof="Product">)"
+                                      R"(<span property="description">Blue vase.</span></div>)" +
+                                      preview.content.Description;
         preview.window->show();
         QTRY_VERIFY(caughtUp(*preview.window, preview.content));
-        auto* list = preview.window->findChild<QListWidget*>(QStringLiteral("Findings"));
+        auto* list = preview.window->findChild<QWidget*>(QStringLiteral("Findings"));
         QVERIFY(list->isVisible());
         QCOMPARE(findingLines(*preview.window),
-                 QStringList{"Heading: <b> is opened and not closed: the rest of the ad changes "
-                             "its look."});
+                 QStringList{"Fault · Heading: <b> is opened and not closed: the rest of the ad "
+                             "changes its look.\nNear “<b>Blue vase”"});
 
         preview.change([](AdContent& c) { c.Heading = "<b>Blue</b> vase"; });
         QTRY_VERIFY(caughtUp(*preview.window, preview.content));

@@ -3,6 +3,7 @@
 #include "core/defaults/DefaultsStore.h"
 #include "ui/dialogs/ColorDialog.h"
 #include "ui/mainwindow/MemoText.h"
+#include "ui/mainwindow/ProgramSettings.h"
 #include "ui/services/MessageBox.h"
 
 #include <QCheckBox>
@@ -10,13 +11,6 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QSettings>
-
-namespace {
-
-const QString organization = QStringLiteral("Kestrum");
-const QString application = QStringLiteral("Plakaro");
-
-} // namespace
 
 DefaultsKeeper::DefaultsKeeper(const Controls& controls, ShippingLocations shipping,
                                QWidget* window)
@@ -58,13 +52,13 @@ QFrame* DefaultsKeeper::swatchOf(DefaultColor which) const
 
 void DefaultsKeeper::load()
 {
-    QSettings settings(organization, application);
+    QSettings settings(settingsOrganization(), settingsApplication());
     loadDefaultsFrom(settings, m_shipping, m_defaults);
 }
 
 void DefaultsKeeper::save()
 {
-    QSettings settings(organization, application);
+    QSettings settings(settingsOrganization(), settingsApplication());
     saveDefaultsTo(settings, m_shipping, m_defaults);
 }
 

@@ -32,10 +32,11 @@ QToolButton* createButton(QTabWidget* pages)
 } // namespace
 
 PreviewOpener::PreviewOpener(QTabWidget* pages, AdContentSource source, QString moduleFolder,
-                             PreviewOptions options)
+                             PreviewOptions options, EntryEditor editor)
     : QObject(pages), m_wizard(pages->window()), m_source(std::move(source)),
       m_moduleFolder(std::move(moduleFolder)), m_options(std::move(options)),
-      m_button(createButton(pages)), m_shortcut(new QShortcut(shortcutKey(), m_wizard))
+      m_editor(std::move(editor)), m_button(createButton(pages)),
+      m_shortcut(new QShortcut(shortcutKey(), m_wizard))
 {
     pages->setCornerWidget(m_button, Qt::BottomRightCorner);
     m_button->show();
@@ -66,7 +67,7 @@ void PreviewOpener::openPreview()
     if (firstTime)
         m_preview =
             loadModule<PreviewPlugin>(m_moduleFolder, "preview.so", QStringLiteral("The preview"))
-                .createPreview(m_source, runGuarded, m_options);
+                .createPreview(m_source, runGuarded, m_options, m_editor);
     QWidget* window = m_preview->widget();
     if (firstTime || !window->isVisible()) {
         // The seller goes on typing in the wizard while the preview follows.

@@ -19,7 +19,7 @@ class QToolButton;
 //
 // In the wizard (TMainForm::setUpPreview):
 //     m_preview = new PreviewOpener(ui->PageCtrl, [this] { return adContent(); },
-//                                   m_context.moduleFolder, m_context.previewOptions);
+//                                   m_context.moduleFolder, options, editor);
 //     ... and m_preview->entriesChanged() whenever an entry, a colour or an option changes.
 class PreviewOpener : public QObject
 {
@@ -28,9 +28,9 @@ class PreviewOpener : public QObject
 public:
     // Puts the opener on PAGES (tabs at the bottom: the button goes to the bottom right corner)
     // and the shortcut on PAGES' window. SOURCE gives the entries when the preview needs them;
-    // the preview's module is in MODULE_FOLDER.
+    // the preview's module is in MODULE_FOLDER; EDITOR makes the fixes the seller picks there.
     PreviewOpener(QTabWidget* pages, AdContentSource source, QString moduleFolder,
-                  PreviewOptions options = {});
+                  PreviewOptions options = {}, EntryEditor editor = {});
     ~PreviewOpener() override;
 
     // Ctrl+Shift+P.
@@ -57,6 +57,7 @@ private:
     AdContentSource m_source;
     QString m_moduleFolder;
     PreviewOptions m_options;
+    EntryEditor m_editor;
     QToolButton* m_button;
     QShortcut* m_shortcut;
     std::unique_ptr<PreviewSurface> m_preview;

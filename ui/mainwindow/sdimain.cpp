@@ -6,7 +6,9 @@
 #include "ui/dialogs/SpellDialog.h"
 #include "ui/mainwindow/DefaultsKeeper.h"
 #include "ui/mainwindow/EnterKeyRouter.h"
+#include "ui/mainwindow/EntryFixer.h"
 #include "ui/mainwindow/HistoryLink.h"
+#include "ui/mainwindow/ListingProfileSetting.h"
 #include "ui/mainwindow/PageFocus.h"
 #include "ui/mainwindow/PreviewOpener.h"
 #include "ui/mainwindow/SessionEndAnswer.h"
@@ -115,12 +117,16 @@ void TMainForm::setUpParts()
     });
 }
 
-// The preview follows every change that moves the ad's bytes.
+// The preview follows every change that moves the ad's bytes, and its fixes are edits of the
+// entries' own fields.
 void TMainForm::setUpPreview()
 {
+    PreviewOptions options = m_context.previewOptions;
+    options.listingProfile = storedListingProfile();
+    options.keepListingProfile = storeListingProfile;
     m_preview = new PreviewOpener(
-        ui->PageCtrl, [this] { return adContent(); }, m_context.moduleFolder,
-        m_context.previewOptions);
+        ui->PageCtrl, [this] { return adContent(); }, m_context.moduleFolder, std::move(options),
+        [fixer = EntryFixer(m_entries)](const EntryEdit& edit) { return fixer.apply(edit); });
     const auto changed = [this] { m_preview->entriesChanged(); };
     for (QLineEdit* entry : {ui->Heading, ui->Picture, ui->Picture2})
         connect(entry, &QLineEdit::textChanged, m_preview, changed);

@@ -1,0 +1,417 @@
+#include "core/listing/MarkupRules.h"
+
+#include "core/common/AdText.h"
+#include "core/common/WebAddress.h"
+#include "core/listing/HtmlTagScanner.h"
+#include "core/listing/WordsAround.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Findings = std::vector<ListingFinding>;
+using Severity = ListingFinding::Severity;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ListingCheck", text);
+}
+
+// Elements that run code, embed a plug-in or a frame, or take input: what marketplaces refuse.
+// How much a fix takes out of each depends on what it holds.
+enum class Removal {
+    // The element with all it holds: code, fall-back content or a control's own text.
+    Whole,
+    // Only its tags: the seller's text inside a form stays.
+    TagsOnly,
+};
+
+struct ActiveElement
+{
+    std::string_view name;
+    Removal removal;
+};
+
+constexpr std::array<ActiveElement, 18> activeElements{{
+    {"script", Removal::Whole},
+    {"iframe", Removal::Whole},
+    {"frame", Removal::Whole},
+    {"frameset", Removal::Whole},
+    {"embed", Removal::Whole},
+    {"object", Removal::Whole},
+    {"applet", Removal::Whole},
+    {"form", Removal::TagsOnly},
+    {"input", Removal::Whole},
+    {"button", Removal::Whole},
+    {"select", Removal::Whole},
+    {"option", Removal::Whole},
+    {"optgroup", Removal::Whole},
+    {"textarea", Removal::Whole},
+    {"datalist", Removal::Whole},
+    {"keygen", Removal::Whole},
+    {"output", Removal::Whole},
+    {"fieldset", Removal::TagsOnly},
+}};
+
+const ActiveElement* activeElement(std::string_view name)
+{
+    const auto found = std::find_if(
+        activeElements.begin(), activeElements.end(),
+        [name](const ActiveElement& element) { return equalsIgnoringCase(element.name, name); });
+    return found != activeElements.end() ? &*found : nullptr;
+}
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& ch : lower)
+        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    return lower;
+}
+
+// The tags of a text, and for each opening tag the index of the tag that closes it, if any.
+struct TagList
+{
+    std::vector<HtmlTag> tags;
+    std::vector<std::size_t> closer;
+    std::vector<std::size_t> strayLessThans;
+};
+
+TagList readTags(std::string_view text)
+{
+    TagList list;
+    HtmlTagScanner scanner(text);
+    HtmlTag tag;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> open;
+    while (scanner.next(tag)) {
+        const std::size_t index = list.tags.size();
+        list.tags.push_back(tag);
+        list.closer.push_back(std::string::npos);
+        // Only an active element's fix needs to know where it closes.
+        if (!activeElement(tag.name))
+            continue;
+        std::vector<std::size_t>& stack = open[lowerCase(tag.name)];
+        if (!tag.closing) {
+            stack.push_back(index);
+        } else if (!stack.empty()) {
+            list.closer[stack.back()] = index;
+            stack.pop_back();
+        }
+    }
+    list.strayLessThans = scanner.strayLessThans();
+    return list;
+}
+
+TextChange removal(std::string_view text, std::size_t begin, std::size_t end)
+{
+    return {begin, end, std::string(text.substr(begin, end - begin)), {}};
+}
+
+ListingFix removeFix(const QString& what, AdEntry entry, std::vector<TextChange> changes)
+{
+    ListingFix fix;
+    fix.kind = ListingFix::Kind::Remove;
+    fix.label = tr("Remove %1").arg(what);
+    fix.edit = {entry, std::move(changes)};
+    return fix;
+}
+
+QString tagText(std::string_view name)
+{
+    return QStringLiteral("<%1>").arg(fromAdText(lowerCase(name)));
+}
+
+// BUDGET is what the fixes may still copy of the text. Elements inside each other would each copy
+// what they hold, and thousands of them would copy the text thousands of times; past the budget
+// a finding comes without its fix.
+void reportElement(const TagList& list, std::size_t index, const ActiveElement& element,
+                   AdEntry entry, std::string_view text, std::size_t& budget, Findings& findings)
+{
+    const HtmlTag& tag = list.tags[index];
+    const std::size_t closer = list.closer[index];
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    if (closer == std::string::npos)
+        spans = {{tag.begin, tag.end}};
+    else if (element.removal == Removal::Whole)
+        spans = {{tag.begin, list.tags[closer].end}};
+    else
+        spans = {{tag.begin, tag.end}, {list.tags[closer].begin, list.tags[closer].end}};
+    std::size_t copied = 0;
+    for (const auto& [begin, end] : spans)
+        copied += end - begin;
+    const QString name = tagText(tag.name);
+    std::optional<ListingFix> fix;
+    if (copied <= budget) {
+        budget -= copied;
+        std::vector<TextChange> changes;
+        for (const auto& [begin, end] : spans)
+            changes.push_back(removal(text, begin, end));
+        fix = removeFix(name, entry, std::move(changes));
+    }
+    findings.push_back({entry,
+                        tr("%1 is active content (scripts, plug-ins, frames, forms), which "
+                           "marketplaces refuse.")
+                            .arg(name),
+                        Severity::Fault, wordsAround(text, tag.begin, tag.end), std::move(fix)});
+}
+
+void reportTag(const HtmlTag& tag, const QString& message, AdEntry entry, std::string_view text,
+               Findings& findings)
+{
+    findings.push_back({entry, message, Severity::Fault, wordsAround(text, tag.begin, tag.end),
+                        removeFix(tagText(tag.name), entry, {removal(text, tag.begin, tag.end)})});
+}
+
+// The attribute with the blanks before it, so that taking it out leaves the tag as tidy as it was.
+TextChange attributeRemoval(std::string_view text, const HtmlAttribute& attribute)
+{
+    std::size_t begin = attribute.begin;
+    while (begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == '\t' ||
+                         text[begin - 1] == '\r' || text[begin - 1] == '\n'))
+        --begin;
+    return removal(text, begin, attribute.end);
+}
+
+void reportAttribute(const HtmlAttribute& attribute, const QString& message, AdEntry entry,
+                     std::string_view text, Findings& findings)
+{
+    findings.push_back({entry, message, Severity::Fault,
+                        wordsAround(text, attribute.begin, attribute.end),
+                        removeFix(fromAdText(lowerCase(attribute.name)), entry,
+                                  {attributeRemoval(text, attribute)})});
+}
+
+// An address as a browser reads it to find its scheme: references decoded, tabs and line breaks
+// dropped, blanks and control characters before it ignored.
+std::string schemeView(std::string_view value)
+{
+    std::string decoded = decodeAttributeValue(value);
+    std::erase_if(decoded, [](char ch) { return ch == '\t' || ch == '\n' || ch == '\r'; });
+    const auto start = std::find_if(decoded.begin(), decoded.end(),
+                                    [](char ch) { return static_cast<unsigned char>(ch) > 0x20; });
+    decoded.erase(decoded.begin(), start);
+    return decoded;
+}
+
+bool isScriptAddress(std::string_view value)
+{
+    const std::string address = schemeView(value);
+    return startsWithIgnoringCase(address, "javascript:") ||
+           startsWithIgnoringCase(address, "vbscript:");
+}
+
+// onclick, onload, onmouseover...: every event attribute starts with "on".
+bool isEventAttribute(std::string_view name)
+{
+    return name.size() > 2 && startsWithIgnoringCase(name, "on") &&
+           std::all_of(name.begin(), name.end(), [](char ch) {
+               return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+           });
+}
+
+bool isRefresh(const HtmlTag& tag)
+{
+    const HtmlAttribute* equiv = tag.attribute("http-equiv");
+    return equalsIgnoringCase(tag.name, "meta") && equiv &&
+           equalsIgnoringCase(schemeView(equiv->value), "refresh");
+}
+
+void checkActiveContent(const TagList& list, AdEntry entry, std::string_view text,
+                        Findings& findings)
+{
+    // Elements side by side copy the text once at most; twice leaves room for some nesting.
+    std::size_t budget = 2 * text.size();
+    for (std::size_t i = 0; i < list.tags.size(); ++i) {
+        const HtmlTag& tag = list.tags[i];
+        if (tag.closing)
+            continue;
+        if (const ActiveElement* element = activeElement(tag.name)) {
+            reportElement(list, i, *element, entry, text, budget, findings);
+            continue;
+        }
+        if (isRefresh(tag)) {
+            reportTag(tag,
+                      tr("<meta http-equiv=\"refresh\"> sends the buyer to another page, which "
+                         "marketplaces refuse."),
+                      entry, text, findings);
+            continue;
+        }
+        if (equalsIgnoringCase(tag.name, "base")) {
+            reportTag(tag,
+                      tr("<base> changes where every link of the page leads, which marketplaces "
+                         "refuse."),
+                      entry, text, findings);
+            continue;
+        }
+        for (const HtmlAttribute& attribute : tag.attributes) {
+            const auto name = [&attribute] { return fromAdText(lowerCase(attribute.name)); };
+            if (isEventAttribute(attribute.name))
+                reportAttribute(
+                    attribute,
+                    tr("The attribute %1 runs a script, which marketplaces refuse.").arg(name()),
+                    entry, text, findings);
+            else if ((equalsIgnoringCase(attribute.name, "href") ||
+                      equalsIgnoringCase(attribute.name, "src")) &&
+                     isScriptAddress(attribute.value))
+                reportAttribute(
+                    attribute,
+                    tr("%1 gives a script address, which marketplaces refuse.").arg(name()), entry,
+                    text, findings);
+        }
+    }
+}
+
+void checkLinks(const ListingProfile& profile, const TagList& list, AdEntry entry,
+                std::string_view text, Findings& findings)
+{
+    for (const HtmlTag& tag : list.tags) {
+        const HtmlAttribute* href = tag.closing ? nullptr : tag.attribute("href");
+        if (!href)
+            continue;
+        const std::string address = schemeView(href->value);
+        if (addressKind(address) == AddressKind::Plain)
+            findings.push_back({entry,
+                                tr("The link “%1” starts with http://: %2 takes only https "
+                                   "links.")
+                                    .arg(fromAdText(address), profile.displayName()),
+                                Severity::Fault, wordsAround(text, href->begin, href->end)});
+    }
+}
+
+// The pixels a width gives, or none when it gives them in other units (100%, 20em). A width
+// attribute reads its leading digits as a browser does; CSS wants "px" after the number.
+std::optional<double> pixels(std::string_view value, bool css)
+{
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    while (!value.empty() && blank(value.front()))
+        value.remove_prefix(1);
+    while (!value.empty() && blank(value.back()))
+        value.remove_suffix(1);
+    std::size_t at = 0;
+    double number = 0;
+    while (at < value.size() && value[at] >= '0' && value[at] <= '9') {
+        number = std::min(number * 10 + (value[at] - '0'), 1e9);
+        ++at;
+    }
+    if (at == 0)
+        return std::nullopt;
+    if (at < value.size() && value[at] == '.') {
+        double scale = 0.1;
+        for (++at; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
+            number += (value[at] - '0') * scale;
+            scale /= 10;
+        }
+    }
+    const std::string_view unit = value.substr(at);
+    if (css) {
+        const std::string_view important = "!important";
+        std::string_view rest = unit;
+        if (!startsWithIgnoringCase(rest, "px"))
+            return std::nullopt;
+        rest.remove_prefix(2);
+        while (!rest.empty() && blank(rest.front()))
+            rest.remove_prefix(1);
+        if (!rest.empty() && !equalsIgnoringCase(rest, important))
+            return std::nullopt;
+        return number;
+    }
+    if (!unit.empty() && unit.front() == '%')
+        return std::nullopt;
+    return number;
+}
+
+// The pixels of the CSS property "width" in a style attribute, if it gives any.
+std::optional<double> cssWidth(std::string_view style)
+{
+    std::optional<double> width;
+    while (!style.empty()) {
+        const std::size_t semicolon = style.find(';');
+        std::string_view declaration = style.substr(0, semicolon);
+        style =
+            semicolon == std::string_view::npos ? std::string_view() : style.substr(semicolon + 1);
+        const std::size_t colon = declaration.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        std::string_view property = declaration.substr(0, colon);
+        while (!property.empty() && static_cast<unsigned char>(property.front()) <= 0x20)
+            property.remove_prefix(1);
+        while (!property.empty() && static_cast<unsigned char>(property.back()) <= 0x20)
+            property.remove_suffix(1);
+        if (equalsIgnoringCase(property, "width"))
+            width = pixels(declaration.substr(colon + 1), true);
+    }
+    return width;
+}
+
+QString pixelText(double value)
+{
+    return QString::number(value, 'f', value == static_cast<long long>(value) ? 0 : 1);
+}
+
+void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry entry,
+                 std::string_view text, Findings& findings)
+{
+    const auto report = [&](const HtmlTag& tag, const HtmlAttribute& attribute, double width) {
+        findings.push_back({entry,
+                            tr("%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
+                                .arg(tagText(tag.name), pixelText(width), profile.displayName(),
+                                     QString::number(profile.maxWidth)),
+                            Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
+    };
+    for (const HtmlTag& tag : list.tags) {
+        if (tag.closing)
+            continue;
+        for (const HtmlAttribute& attribute : tag.attributes) {
+            std::optional<double> width;
+            if (equalsIgnoringCase(attribute.name, "width"))
+                width = pixels(decodeAttributeValue(attribute.value), false);
+            else if (equalsIgnoringCase(attribute.name, "style"))
+                width = cssWidth(decodeAttributeValue(attribute.value));
+            if (width && *width > profile.maxWidth)
+                report(tag, attribute, *width);
+        }
+    }
+}
+
+void checkLessThans(const TagList& list, AdEntry entry, std::string_view text, Findings& findings)
+{
+    for (const std::size_t at : list.strayLessThans) {
+        ListingFix fix;
+        fix.kind = ListingFix::Kind::EscapeLessThan;
+        fix.label = tr("Write &lt;");
+        fix.edit = {entry, {{at, at + 1, "<", "&lt;"}}};
+        findings.push_back({entry,
+                            tr("A “<” starts no tag: browsers show it, but some sites refuse it "
+                               "as invalid HTML."),
+                            Severity::Note, wordsAround(text, at, at + 1), std::move(fix)});
+    }
+}
+
+} // namespace
+
+void checkMarkup(const ListingProfile& profile, AdEntry entry, std::string_view text,
+                 Findings& findings)
+{
+    const bool active = profile.has(ListingRule::ActiveContent);
+    const bool links = profile.has(ListingRule::PlainLink);
+    const bool widths = profile.has(ListingRule::ElementWidth);
+    const bool lessThans = profile.has(ListingRule::StrayLessThan);
+    if (!(active || links || widths || lessThans) || text.find('<') == std::string_view::npos)
+        return;
+    const TagList list = readTags(text);
+    if (active)
+        checkActiveContent(list, entry, text, findings);
+    if (links)
+        checkLinks(profile, list, entry, text, findings);
+    if (widths)
+        checkWidths(profile, list, entry, text, findings);
+    if (lessThans)
+        checkLessThans(list, entry, text, findings);
+}

@@ -1,0 +1,30 @@
+#include "ui/mainwindow/ListingProfileSetting.h"
+
+#include "ui/mainwindow/ProgramSettings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString key = QStringLiteral("Preview/ListingProfile");
+
+} // namespace
+
+QString storedListingProfile()
+{
+    const QSettings settings(settingsOrganization(), settingsApplication());
+    const QVariant value = settings.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+QString storeListingProfile(const QString& id)
+{
+    QSettings settings(settingsOrganization(), settingsApplication());
+    settings.setValue(key, id);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return QCoreApplication::translate("ListingProfileSetting", "%1 cannot be written.")
+            .arg(settings.fileName());
+    return {};
+}
