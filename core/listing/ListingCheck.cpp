@@ -7,6 +7,7 @@
 #include "core/listing/ImageSources.h"
 #include "core/listing/TagBalance.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -30,12 +31,14 @@ void checkLoading(AdEntry entry, const std::string& address, const PictureStatus
         return;
     const PictureStatus& status = found->second;
     if (status.state == PictureStatus::State::Failed)
-        findings.push_back({entry, QStringLiteral("“%1” could not be loaded: %2.")
-                                       .arg(fromAdText(address), status.reason)});
+        findings.push_back(
+            {entry, QCoreApplication::translate("ListingCheck", "“%1” could not be loaded: %2.")
+                        .arg(fromAdText(address), status.reason)});
     else if (status.state == PictureStatus::State::Loaded && status.width > maxPictureWidth)
         findings.push_back(
-            {entry, QStringLiteral("“%1” is %2 pixels wide: marketplaces shrink or reject "
-                                   "pictures wider than %3 pixels.")
+            {entry, QCoreApplication::translate(
+                        "ListingCheck", "“%1” is %2 pixels wide: marketplaces shrink or reject "
+                                        "pictures wider than %3 pixels.")
                         .arg(fromAdText(address), QString::number(status.width),
                              QString::number(maxPictureWidth))});
 }
@@ -44,16 +47,18 @@ void checkPicture(AdEntry entry, const std::string& address, const PictureStatus
                   Findings& findings)
 {
     if (addressKind(address) == AddressKind::Plain)
-        findings.push_back({entry, QStringLiteral("“%1” starts with http://: marketplaces "
-                                                  "increasingly accept only https addresses.")
+        findings.push_back({entry, QCoreApplication::translate(
+                                       "ListingCheck", "“%1” starts with http://: marketplaces "
+                                                       "increasingly accept only https addresses.")
                                        .arg(fromAdText(address))});
     checkLoading(entry, address, pictures, findings);
 }
 
 void reportNotWeb(AdEntry entry, std::string_view address, Findings& findings)
 {
-    findings.push_back({entry, QStringLiteral("“%1” is %2: buyers cannot see a picture on the "
-                                              "seller's computer.")
+    findings.push_back({entry, QCoreApplication::translate(
+                                   "ListingCheck", "“%1” is %2: buyers cannot see a picture on the "
+                                                   "seller's computer.")
                                    .arg(fromAdText(address), notWebAddressReason())});
 }
 
@@ -78,16 +83,22 @@ bool cutShort(std::string_view typed, std::string_view source)
 QString imbalanceMessage(const TagImbalance& imbalance)
 {
     const QString tag = QString::fromLatin1(imbalance.tag);
-    const QString consequence = QStringLiteral("the rest of the ad changes its look.");
+    const QString consequence =
+        QCoreApplication::translate("ListingCheck", "the rest of the ad changes its look.");
     if (imbalance.kind == TagImbalance::Kind::NotClosed) {
         if (imbalance.count == 1)
-            return QStringLiteral("<%1> is opened and not closed: %2").arg(tag, consequence);
-        return QStringLiteral("<%1> is opened %2 times more than it is closed: %3")
+            return QCoreApplication::translate("ListingCheck", "<%1> is opened and not closed: %2")
+                .arg(tag, consequence);
+        return QCoreApplication::translate("ListingCheck",
+                                           "<%1> is opened %2 times more than it is closed: %3")
             .arg(tag, QString::number(imbalance.count), consequence);
     }
     if (imbalance.count == 1)
-        return QStringLiteral("</%1> closes a tag that was not opened: %2").arg(tag, consequence);
-    return QStringLiteral("</%1> closes a tag that was not opened, %2 times: %3")
+        return QCoreApplication::translate("ListingCheck",
+                                           "</%1> closes a tag that was not opened: %2")
+            .arg(tag, consequence);
+    return QCoreApplication::translate("ListingCheck",
+                                       "</%1> closes a tag that was not opened, %2 times: %3")
         .arg(tag, QString::number(imbalance.count), consequence);
 }
 
@@ -121,9 +132,11 @@ void checkPictureEntry(AdEntry entry, std::string_view picture, const PictureSta
         return;
     }
     if (cutShort(typed, source))
-        findings.push_back({entry, QStringLiteral("“%1” is cut short in the ad: a browser reads "
-                                                  "only “%2”.")
-                                       .arg(fromAdText(typed), fromAdText(source))});
+        findings.push_back(
+            {entry, QCoreApplication::translate("ListingCheck",
+                                                "“%1” is cut short in the ad: a browser reads "
+                                                "only “%2”.")
+                        .arg(fromAdText(typed), fromAdText(source))});
     checkPicture(entry, source, pictures, findings);
 }
 
@@ -162,8 +175,10 @@ void checkLength(std::string_view ad, Findings& findings)
         return;
     findings.push_back(
         {AdEntry::WholeAd,
-         QStringLiteral("The ad is %1 characters long: the largest marketplace takes at most %2 "
-                        "characters in an item description.")
+         QCoreApplication::translate(
+             "ListingCheck",
+             "The ad is %1 characters long: the largest marketplace takes at most %2 "
+             "characters in an item description.")
              .arg(number(characters), number(static_cast<qsizetype>(maxAdCharacters)))});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ QStringList PersonalWordList::readWords(const QString& filePath)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot read the personal word list %1: %2")
+        throw AppError(QCoreApplication::translate("PersonalWordList",
+                                                   "Cannot read the personal word list %1: %2")
                            .arg(QDir::toNativeSeparators(filePath), file.errorString()));
     QStringList words;
     const QString content = QString::fromUtf8(file.readAll());
@@ -59,11 +61,12 @@ void PersonalWordList::add(const QString& word)
 void PersonalWordList::save() const
 {
     const auto fail = [this](const QString& reason) {
-        return AppError(QStringLiteral("Cannot save the personal word list %1: %2")
+        return AppError(QCoreApplication::translate("PersonalWordList",
+                                                    "Cannot save the personal word list %1: %2")
                             .arg(QDir::toNativeSeparators(m_filePath), reason));
     };
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        throw fail(QStringLiteral("its folder cannot be made"));
+        throw fail(QCoreApplication::translate("PersonalWordList", "its folder cannot be made"));
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw fail(file.errorString());

@@ -9,6 +9,7 @@
 #include "modules/history/SqliteHeader.h"
 #include "modules/history/WriteTransaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -99,11 +100,11 @@ QString reasonOfCurrentException()
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("out of memory");
+        return QCoreApplication::translate("AdHistory", "out of memory");
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return QCoreApplication::translate("AdHistory", "unknown error");
     }
 }
 
@@ -137,8 +138,9 @@ template <typename Body> bool AdHistory::attempt(Access access, const Wording& w
     try {
         ensureOpen();
     } catch (...) {
-        m_openError = QStringLiteral("The ad history %1 cannot be opened: %2.")
-                          .arg(shownPath(), reasonOfCurrentException());
+        m_openError =
+            QCoreApplication::translate("AdHistory", "The ad history %1 cannot be opened: %2.")
+                .arg(shownPath(), reasonOfCurrentException());
         if (!wording.notDone.isEmpty())
             failed(access, wording.notDone);
         return false;
@@ -197,7 +199,7 @@ void AdHistory::ensureOpen()
 void AdHistory::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        throw SqlFailure(QStringLiteral("its folder cannot be made"));
+        throw SqlFailure(QCoreApplication::translate("AdHistory", "its folder cannot be made"));
     // A file that is plainly no database is moved aside before SQLite touches it or its "-wal"
     // file; one whose damage shows only in its pages, after the first read.
     if (!startsLikeSqliteDatabase(m_filePath))
@@ -208,7 +210,8 @@ void AdHistory::openFile()
         replaceDamagedFile();
         openConnection();
         if (!holdsDatabase())
-            throw SqlFailure(QStringLiteral("a new file cannot be started in its place"));
+            throw SqlFailure(QCoreApplication::translate(
+                "AdHistory", "a new file cannot be started in its place"));
     }
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     // Before anything is written, not even the journal mode into the file's header.
@@ -223,8 +226,9 @@ void AdHistory::openConnection()
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!db.isValid())
-        throw SqlFailure(QStringLiteral("Qt's SQLite driver is missing (on Debian, the package "
-                                        "libqt6sql6-sqlite)"));
+        throw SqlFailure(QCoreApplication::translate(
+            "AdHistory", "Qt's SQLite driver is missing (on Debian, the package "
+                         "libqt6sql6-sqlite)"));
     db.setDatabaseName(m_filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open())
@@ -256,10 +260,12 @@ void AdHistory::replaceDamagedFile()
 {
     const QString movedTo = moveAside(m_filePath, QDateTime::currentDateTime());
     if (movedTo.isEmpty())
-        throw SqlFailure(QStringLiteral("it is not an SQLite database, and it cannot be moved "
-                                        "aside to start a new one"));
-    m_notice = QStringLiteral("The file %1 was not a readable ad history. It was moved aside to "
-                              "%2, and a new history was started.")
+        throw SqlFailure(QCoreApplication::translate(
+            "AdHistory", "it is not an SQLite database, and it cannot be moved "
+                         "aside to start a new one"));
+    m_notice = QCoreApplication::translate(
+                   "AdHistory", "The file %1 was not a readable ad history. It was moved aside to "
+                                "%2, and a new history was started.")
                    .arg(shownPath(), QDir::toNativeSeparators(movedTo));
 }
 
@@ -279,8 +285,9 @@ bool AdHistory::record(const AdContent& content, const std::string& html,
                        const QDateTime& finishedAt)
 {
     static const Wording wording{
-        QStringLiteral("The last ad was not recorded."),
-        QStringLiteral("The last ad was not recorded in the ad history %1: %2.")};
+        QCoreApplication::translate("AdHistory", "The last ad was not recorded."),
+        QCoreApplication::translate("AdHistory",
+                                    "The last ad was not recorded in the ad history %1: %2.")};
     return attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
         WriteTransaction transaction(db);
         QSqlQuery query(db);
@@ -304,8 +311,9 @@ bool AdHistory::record(const AdContent& content, const std::string& html,
 std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& match, int limit,
                                             int offset)
 {
-    static const Wording wording{QString(),
-                                 QStringLiteral("The ad history %1 cannot be read: %2.")};
+    static const Wording wording{
+        QString(),
+        QCoreApplication::translate("AdHistory", "The ad history %1 cannot be read: %2.")};
     std::vector<AdSummary> rows;
     const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         QSqlQuery query(db);
@@ -352,8 +360,9 @@ std::vector<AdSummary> AdHistory::search(const QString& text, int limit, int off
 
 std::optional<AdRecord> AdHistory::load(qint64 id)
 {
-    static const Wording wording{QString(),
-                                 QStringLiteral("The ad history %1 cannot be read: %2.")};
+    static const Wording wording{
+        QString(),
+        QCoreApplication::translate("AdHistory", "The ad history %1 cannot be read: %2.")};
     std::optional<AdRecord> found;
     const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         QSqlQuery query(db);
@@ -375,8 +384,9 @@ std::optional<AdRecord> AdHistory::load(qint64 id)
 bool AdHistory::remove(qint64 id)
 {
     static const Wording wording{
-        QStringLiteral("The ad was not deleted."),
-        QStringLiteral("The ad was not deleted from the ad history %1: %2.")};
+        QCoreApplication::translate("AdHistory", "The ad was not deleted."),
+        QCoreApplication::translate("AdHistory",
+                                    "The ad was not deleted from the ad history %1: %2.")};
     return attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
         WriteTransaction transaction(db);
         QSqlQuery query(db);

@@ -4,6 +4,7 @@
 #include "modules/preview/PictureFailure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -27,8 +28,10 @@ FetchedPicture decodePicture(const QByteArray& data, const QString& contentType)
     if (reader.read(&image))
         return {PictureStatus::loaded(image.width()), image, false};
     if (contentType.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
-        return failed(QStringLiteral("a picture the preview cannot show (%1)").arg(contentType));
-    return failed(QStringLiteral("not an image"));
+        return failed(
+            QCoreApplication::translate("PictureFetcher", "a picture the preview cannot show (%1)")
+                .arg(contentType));
+    return failed(QCoreApplication::translate("PictureFetcher", "not an image"));
 }
 
 } // namespace
@@ -104,8 +107,10 @@ QString PictureFetcher::tooLargeReason() const
 {
     const qint64 megabyte = 1024 * 1024;
     if (m_limits.maxBytes % megabyte == 0)
-        return QStringLiteral("larger than %1 MB").arg(m_limits.maxBytes / megabyte);
-    return QStringLiteral("larger than %1 bytes").arg(m_limits.maxBytes);
+        return QCoreApplication::translate("PictureFetcher", "larger than %1 MB")
+            .arg(m_limits.maxBytes / megabyte);
+    return QCoreApplication::translate("PictureFetcher", "larger than %1 bytes")
+        .arg(m_limits.maxBytes);
 }
 
 // A server that announces more than the limit is not read at all.

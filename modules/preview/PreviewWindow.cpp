@@ -5,6 +5,7 @@
 #include "modules/preview/AdView.h"
 #include "modules/preview/BrowserExport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -41,7 +42,7 @@ PreviewWindow::PreviewWindow(AdContentSource source, CommandGuard guard, Preview
       m_browserExport(new BrowserExport(browserFolder(m_options), this))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(QCoreApplication::translate("PreviewWindow", "Preview"));
     buildControls();
     connectParts();
     resize(720, 640);
@@ -57,18 +58,20 @@ void PreviewWindow::buildControls()
 {
     m_view = new AdView(this);
     m_view->setObjectName(QStringLiteral("AdView"));
-    m_view->setAccessibleName(QStringLiteral("The ad"));
+    m_view->setAccessibleName(QCoreApplication::translate("PreviewWindow", "The ad"));
 
     m_findingsList = new QListWidget(this);
     m_findingsList->setObjectName(QStringLiteral("Findings"));
-    m_findingsList->setAccessibleName(QStringLiteral("Listing check"));
+    m_findingsList->setAccessibleName(
+        QCoreApplication::translate("PreviewWindow", "Listing check"));
     m_findingsList->setWordWrap(true);
     m_findingsList->setMaximumHeight(fontMetrics().lineSpacing() * 7);
     m_findingsList->hide();
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PreviewStatus"));
-    m_viewInBrowser = new QPushButton(QStringLiteral("View in Browser"), this);
+    m_viewInBrowser =
+        new QPushButton(QCoreApplication::translate("PreviewWindow", "View in Browser"), this);
     m_viewInBrowser->setObjectName(QStringLiteral("ViewInBrowser"));
     m_viewInBrowser->setAutoDefault(false);
 
@@ -92,7 +95,9 @@ void PreviewWindow::connectParts()
         m_guard(this, [this, &ad] { renderingDone(std::move(ad)); });
     });
     connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
-        m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
+        m_status->setText(
+            QCoreApplication::translate("PreviewWindow", "The preview could not be made: %1")
+                .arg(reason));
     });
     connect(m_fetcher, &PictureFetcher::pictureSettled, this,
             [this] { refreshSoon(pictureGathering); });
@@ -201,9 +206,10 @@ void PreviewWindow::showFindings()
 void PreviewWindow::updateStatus()
 {
     if (m_renderer->isBusy())
-        m_status->setText(QStringLiteral("Updating…"));
+        m_status->setText(QCoreApplication::translate("PreviewWindow", "Updating…"));
     else if (m_changed && m_refreshTimer.isActive())
-        m_status->setText(QStringLiteral("Behind the entries: updates when typing pauses"));
+        m_status->setText(QCoreApplication::translate(
+            "PreviewWindow", "Behind the entries: updates when typing pauses"));
     else
         m_status->clear();
 }
