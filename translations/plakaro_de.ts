@@ -586,6 +586,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Not in dictionary: “%1”. Sentence: %2</source>
+        <translation>Nicht im Wörterbuch: „%1“. Satz: %2</translation>
+    </message>
 </context>
 <context>
     <name>SpellDictionary</name>

@@ -49,6 +49,11 @@ void SpellDialog::buildControls(const SpellQuestion& question, const QStringList
     sentence->setFrameShape(QFrame::StyledPanel);
     sentence->setMinimumWidth(320);
     sentence->setAccessibleName(QCoreApplication::translate("SpellDialog", "Sentence"));
+    sentence->setAccessibleDescription(question.sentence.text);
+    // What a screen reader says as the dialog opens: the word, then the sentence it is in.
+    setAccessibleDescription(
+        QCoreApplication::translate("SpellDialog", "Not in dictionary: “%1”. Sentence: %2")
+            .arg(question.word, question.sentence.text));
 
     m_changeTo = new QLineEdit(suggestions.value(0), this);
     m_changeTo->setObjectName(QStringLiteral("ChangeToEdit"));
