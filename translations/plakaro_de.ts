@@ -723,8 +723,8 @@ button.</source>
 
 Der Titel erscheint in größerer Schrift oben in Ihrer Anzeige.
 
-Mit dem Knopf „Titelfarbe“ können Sie auch eine Farbe für den Titel
-wählen.</translation>
+Mit dem Knopf „Titelfarbe wählen“ können Sie dem Titel auch eine Farbe
+geben.</translation>
     </message>
     <message>
         <source>Image</source>
