@@ -1,5 +1,29 @@
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The probe's output with ENVIRONMENT, the locale variables otherwise unset.
+QString spokenWith(const QString& probe, const QStringList& arguments,
+                   const QStringList& environment)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(probe, arguments);
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        return QStringLiteral("(the probe failed)");
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
 
 // The program speaks the language the environment asks for, read as gettext programs read it:
 // LANGUAGE (a list, first found wins), else LC_ALL, else LC_MESSAGES, else LANG.
@@ -39,17 +63,30 @@ private slots:
     {
         QFETCH(QStringList, environment);
         QFETCH(QString, spoken);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            env.remove(QString::fromLatin1(name));
-        for (const QString& setting : environment)
-            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-        QProcess probe;
-        probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(TEST_PROBE), {QStringLiteral(TEST_TRANSLATION_FOLDER)});
-        QVERIFY(probe.waitForFinished(30'000));
-        QCOMPARE(probe.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), spoken);
+        QCOMPARE(spokenWith(QStringLiteral(TEST_PROBE), {QStringLiteral(TEST_TRANSLATION_FOLDER)},
+                            environment),
+                 spoken);
+    }
+
+    // A copy of the program in a folder of its own finds its translations as it finds its
+    // modules: at the same place relative to itself as in the build and the package.
+    void aPortableCopyFindsItsTranslations()
+    {
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        const QString programFolder = copy.filePath(QStringLiteral("bin"));
+        const QString translations = QDir::cleanPath(programFolder + QStringLiteral("/") +
+                                                     QStringLiteral(PLAKARO_TRANSLATION_DIR));
+        QVERIFY(QDir().mkpath(programFolder));
+        QVERIFY(QDir().mkpath(translations));
+        const QString probe = programFolder + QStringLiteral("/probe");
+        QVERIFY(QFile::copy(QStringLiteral(TEST_PROBE), probe));
+        QVERIFY(QFile::copy(QStringLiteral(TEST_TRANSLATION_FOLDER "/plakaro_de.qm"),
+                            translations + QStringLiteral("/plakaro_de.qm")));
+        QCOMPARE(spokenWith(probe, {}, {"LANG=de_DE.UTF-8"}),
+                 QStringLiteral("de|Weiter|Abbrechen"));
+        QVERIFY(QFile::remove(translations + QStringLiteral("/plakaro_de.qm")));
+        QCOMPARE(spokenWith(probe, {}, {"LANG=de_DE.UTF-8"}), QStringLiteral("en|Next|Cancel"));
     }
 };
 

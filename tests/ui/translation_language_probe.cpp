@@ -9,7 +9,9 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const ProgramTranslation translation(QString::fromLocal8Bit(argv[1]));
+    // A folder given, or where the program looks: beside itself.
+    const ProgramTranslation translation(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                                  : standardTranslationFolder());
     const QString language = translation.language();
     std::printf("%s|%s|%s\n", qPrintable(language.isEmpty() ? QStringLiteral("en") : language),
                 qPrintable(QCoreApplication::translate("TMainForm", "Next")),
