@@ -95,6 +95,13 @@ window_gone() {
 }
 answer_box() { window_shown "$1"; sleep 0.3; keys Return; window_gone "$1"; }
 
+# In the sanitizer build the program's memory errors still end it, but its leaks are not counted
+# here: Qt's Wayland plugin leaves the clipboard's last data and its connection's objects at exit,
+# from a library it has unloaded by then, so no suppression can name them. The same commands are
+# checked for leaks by the window tests and on X11.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 QT_QPA_PLATFORM=wayland "$1" >"$work/plakaro.out" 2>"$work/plakaro.err" &
 plakaro_pid=$!
 pids+=("$plakaro_pid")
