@@ -13,12 +13,41 @@ import time
 
 import pyatspi
 
-SWATCH = re.compile(r"^Current (heading|description|shipping) colour: (.+)$")
-PAGES = ["Start", "Heading", "Image", "Description", "Shipping", "Spelling", "Done"]
-# Per page, the fields named by a label of their own.
-LABELLED = {"Heading": 1, "Image": 2, "Description": 1, "Shipping": 1}
+# What each language the walk knows calls the pages, their help texts and the swatches.
+SPOKEN = {
+    "en": {
+        "pages": ["Start", "Heading", "Image", "Description", "Shipping", "Spelling", "Done"],
+        "help": "{} help",
+        "swatch": r"^Current (heading|description|shipping) colour: (.+)$",
+        "swatches": {"Heading": "heading", "Description": "description", "Shipping": "shipping"},
+        "black": "black",
+    },
+    "de": {
+        "pages": ["Start", "Titel", "Bild", "Beschreibung", "Versand", "Korrektur", "Ende"],
+        "help": None,
+        "helps": ["Hilfe zum Start", "Hilfe zum Titel", "Hilfe zum Bild",
+                  "Hilfe zur Beschreibung", "Hilfe zum Versand", "Hilfe zur Rechtschreibung",
+                  "Hilfe zum Ende"],
+        "swatch": r"^Aktuelle (Titel|Text|Versand)farbe: (.+)$",
+        "swatches": {"Titel": "Titel", "Beschreibung": "Text", "Versand": "Versand"},
+        "black": "schwarz",
+    },
+}
+LANGUAGE = os.environ.get("WALK_LANGUAGE", "en")
+WORDS = SPOKEN[LANGUAGE]
+SWATCH = re.compile(WORDS["swatch"])
+PAGES = WORDS["pages"]
 # Per page, the swatch it shows (the pages without one show none).
-SWATCHES = {"Heading": "heading", "Description": "description", "Shipping": "shipping"}
+SWATCHES = WORDS["swatches"]
+# Per page (by its place), the fields named by a label of their own.
+LABELLED = {1: 1, 2: 2, 3: 1, 4: 1}
+
+
+def help_name(index):
+    if WORDS["help"]:
+        return WORDS["help"].format(PAGES[index])
+    return WORDS["helps"][index]
+
 
 failures = []
 
@@ -68,7 +97,8 @@ def label_names(node):
     return names
 
 
-def check_page(window, page):
+def check_page(window, index):
+    page = PAGES[index]
     shown = [node for node in descendants(window) if showing(node)]
     focusable = [n for n in shown if n.getState().contains(pyatspi.STATE_FOCUSABLE)]
     if not focusable:
@@ -82,15 +112,15 @@ def check_page(window, page):
         match = SWATCH.match(node.name)
         if match:
             swatches.append(match.group(1))
-            if match.group(2) != "black":
+            if match.group(2) != WORDS["black"]:
                 fail(f"{page}: swatch says {match.group(2)!r}, shows black")
             continue
         for label in label_names(node):
             labelled += 1
             if node.name != label:
                 fail(f"{page}: {node.getRoleName()} named {node.name!r}, labelled {label!r}")
-    if labelled != LABELLED.get(page, 0):
-        fail(f"{page}: {labelled} fields named by a label, expected {LABELLED.get(page, 0)}")
+    if labelled != LABELLED.get(index, 0):
+        fail(f"{page}: {labelled} fields named by a label, expected {LABELLED.get(index, 0)}")
     expected = [SWATCHES[page]] if page in SWATCHES else []
     if swatches != expected:
         fail(f"{page}: swatches saying their colour {swatches}, expected {expected}")
@@ -121,26 +151,26 @@ def main():
         tabs = page_tabs(window)
         if sorted(tabs) != sorted(PAGES):
             fail(f"page tabs {sorted(tabs)}, expected {sorted(PAGES)}")
-        for page in PAGES:
+        for index, page in enumerate(PAGES):
             tab = page_tabs(window).get(page)
             if tab is None:
                 continue
             tab.queryAction().doAction(0)
             # The page is shown once its help text is.
-            help_name = page + " help"
+            shown_help = help_name(index)
             deadline = time.monotonic() + 10
-            while not any(n.name == help_name and showing(n) for n in descendants(window)):
+            while not any(n.name == shown_help and showing(n) for n in descendants(window)):
                 if time.monotonic() > deadline:
                     fail(f"{page}: its tab did not show the page")
                     break
                 time.sleep(0.1)
-            check_page(window, page)
+            check_page(window, index)
     finally:
         child.terminate()
         child.wait(timeout=20)
     if failures:
         raise SystemExit(f"{len(failures)} accessibility failure(s)")
-    print("every page walked")
+    print(f"every page walked ({LANGUAGE})")
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Walks the real program through the accessibility bus (AT-SPI, at-spi2-core and python3-pyatspi)
 # on an X display of its own, in a D-Bus session of its own, with private settings and data.
-# Usage: accessibility_walk.sh PROGRAM
+# Usage: accessibility_walk.sh PROGRAM [LANGUAGE], LANGUAGE en (the default) or de.
 set -euo pipefail
 program=$1
+export WALK_LANGUAGE=${2:-en}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -22,5 +23,6 @@ mkdir -m 700 "$work/runtime"
 mkdir "$work/config" "$work/data" "$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export XDG_CACHE_HOME="$work/cache" HOME="$work" LANG=C.UTF-8
-unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+unset QT_QPA_PLATFORM LC_ALL LC_MESSAGES
+export LANGUAGE=$WALK_LANGUAGE
 dbus-run-session -- /usr/bin/python3 "$here/accessibility_walk.py" "$program"
