@@ -17,7 +17,28 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-source "$here/../e2e/x_display.sh"
+# A display of our own, numbered far above the ones other runs on this machine take first (they
+# count up from :0). It must not reset when its last client leaves: the probe below and the
+# accessibility bus's launcher come and go before the program connects.
+start_display() {
+    local number
+    for number in $(shuf -i 200-899 -n 10); do
+        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        local xvfb=$!
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            if DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                pids+=("$xvfb")
+                export DISPLAY=":$number"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
+    done
+    fail "no X display could be started: $(cat "$work/xvfb.log")"
+}
 start_display
 mkdir -m 700 "$work/runtime"
 mkdir "$work/config" "$work/data" "$work/cache"
