@@ -20,6 +20,8 @@ std::unique_ptr<TMainForm> createDefaultMainForm()
 int runPlakaro(const MainFormFactory& createMainForm)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
+    // Wayland compositors find the window's icon and name through the menu entry's file name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("plakaro"));
     QApplication::setWindowIcon(programIcon());
 
     std::unique_ptr<TMainForm> mainForm;

@@ -1,5 +1,6 @@
 #include "ui/DisplayCheck.h"
 #include "ui/Startup.h"
+#include "ui/services/Translations.h"
 
 #include <QApplication>
 
@@ -12,5 +13,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    const ProgramTranslation translation;
     return runPlakaro();
 }

@@ -1,5 +1,6 @@
 #include "core/common/WebAddress.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -50,5 +51,5 @@ bool isWebAddress(const QUrl& address)
 
 QString notWebAddressReason()
 {
-    return QStringLiteral("not a web address");
+    return QCoreApplication::translate("WebAddress", "not a web address");
 }

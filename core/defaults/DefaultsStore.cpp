@@ -63,7 +63,8 @@ std::string storedText(const QSettings& settings, const QString& section, const 
         return text.toLocal8Bit().toStdString();
     }
     if (holdsData(value))
-        throw SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw SettingsError(
+            QCoreApplication::translate("DefaultsStore", "Invalid data type for '%1'").arg(name));
     return {};
 }
 
@@ -109,7 +110,8 @@ void saveDefaultsTo(QSettings& settings, const ShippingLocations& shipping, Defa
     // the shipping file.
     settings.sync();
     if (settings.status() == QSettings::AccessError)
-        throw SettingsError(QStringLiteral("Failed to create key %1").arg(colorSection));
+        throw SettingsError(QCoreApplication::translate("DefaultsStore", "Failed to create key %1")
+                                .arg(colorSection));
     // Until everything is on disk the defaults stay changed, so the next close asks again.
     const ShippingSaveOutcome saved = saveShippingTextTo(shipping, defaults.shippingText());
     if (!saved)

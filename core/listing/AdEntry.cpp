@@ -1,22 +1,24 @@
 #include "core/listing/AdEntry.h"
 
+#include <QCoreApplication>
+
 QString adEntryName(AdEntry entry)
 {
     switch (entry) {
     case AdEntry::Heading:
-        return QStringLiteral("Heading");
+        return QCoreApplication::translate("AdEntry", "Heading");
     case AdEntry::Picture:
-        return QStringLiteral("Title Picture");
+        return QCoreApplication::translate("AdEntry", "Title Picture");
     case AdEntry::Description:
-        return QStringLiteral("Description");
+        return QCoreApplication::translate("AdEntry", "Description");
     case AdEntry::Picture2:
-        return QStringLiteral("Second Picture");
+        return QCoreApplication::translate("AdEntry", "Second Picture");
     case AdEntry::Shipping:
-        return QStringLiteral("Shipping And Payment Info");
+        return QCoreApplication::translate("AdEntry", "Shipping And Payment Info");
     case AdEntry::Counter:
-        return QStringLiteral("Ruby Lane Counter");
+        return QCoreApplication::translate("AdEntry", "Ruby Lane Counter");
     case AdEntry::WholeAd:
         break;
     }
-    return QStringLiteral("Whole ad");
+    return QCoreApplication::translate("AdEntry", "Whole ad");
 }

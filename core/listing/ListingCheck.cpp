@@ -65,13 +65,13 @@ void checkLoading(const ListingProfile& profile, const PicturePlace& place,
     const PictureStatus& status = found->second;
     if (status.state == PictureStatus::State::Failed && profile.has(ListingRule::PictureAddress))
         findings.push_back({place.entry,
-                            QStringLiteral("“%1” could not be loaded: %2.")
+                            QCoreApplication::translate("ListingCheck", "“%1” could not be loaded: %2.")
                                 .arg(fromAdText(place.address), status.reason),
                             Severity::Fault, place.context});
     else if (status.state == PictureStatus::State::Loaded && status.width > profile.maxWidth &&
              profile.has(ListingRule::PictureWidth))
         findings.push_back({place.entry,
-                            QStringLiteral("“%1” is %2 pixels wide: marketplaces shrink or reject "
+                            QCoreApplication::translate("ListingCheck", "“%1” is %2 pixels wide: marketplaces shrink or reject "
                                            "pictures wider than %3 pixels.")
                                 .arg(fromAdText(place.address), QString::number(status.width),
                                      QString::number(profile.maxWidth)),
@@ -83,7 +83,7 @@ void checkPicture(const ListingProfile& profile, const PicturePlace& place,
 {
     if (addressKind(place.address) == AddressKind::Plain && profile.has(ListingRule::PlainPicture))
         findings.push_back({place.entry,
-                            QStringLiteral("“%1” starts with http://: marketplaces "
+                            QCoreApplication::translate("ListingCheck", "“%1” starts with http://: marketplaces "
                                            "increasingly accept only https addresses.")
                                 .arg(fromAdText(place.address)),
                             Severity::Fault, place.context, httpsFix(place)});
@@ -96,7 +96,7 @@ void reportNotWeb(const ListingProfile& profile, AdEntry entry, std::string_view
     if (!profile.has(ListingRule::PictureAddress))
         return;
     findings.push_back({entry,
-                        QStringLiteral("“%1” is %2: buyers cannot see a picture on the "
+                        QCoreApplication::translate("ListingCheck", "“%1” is %2: buyers cannot see a picture on the "
                                        "seller's computer.")
                             .arg(fromAdText(address), notWebAddressReason()),
                         Severity::Fault, context});
@@ -124,16 +124,22 @@ bool cutShort(std::string_view typed, std::string_view source)
 QString imbalanceMessage(const TagImbalance& imbalance)
 {
     const QString tag = QString::fromLatin1(imbalance.tag);
-    const QString consequence = QStringLiteral("the rest of the ad changes its look.");
+    const QString consequence =
+        QCoreApplication::translate("ListingCheck", "the rest of the ad changes its look.");
     if (imbalance.kind == TagImbalance::Kind::NotClosed) {
         if (imbalance.count == 1)
-            return QStringLiteral("<%1> is opened and not closed: %2").arg(tag, consequence);
-        return QStringLiteral("<%1> is opened %2 times more than it is closed: %3")
+            return QCoreApplication::translate("ListingCheck", "<%1> is opened and not closed: %2")
+                .arg(tag, consequence);
+        return QCoreApplication::translate("ListingCheck",
+                                           "<%1> is opened %2 times more than it is closed: %3")
             .arg(tag, QString::number(imbalance.count), consequence);
     }
     if (imbalance.count == 1)
-        return QStringLiteral("</%1> closes a tag that was not opened: %2").arg(tag, consequence);
-    return QStringLiteral("</%1> closes a tag that was not opened, %2 times: %3")
+        return QCoreApplication::translate("ListingCheck",
+                                           "</%1> closes a tag that was not opened: %2")
+            .arg(tag, consequence);
+    return QCoreApplication::translate("ListingCheck",
+                                       "</%1> closes a tag that was not opened, %2 times: %3")
         .arg(tag, QString::number(imbalance.count), consequence);
 }
 
@@ -209,7 +215,7 @@ void checkPictureEntry(const ListingProfile& profile, AdEntry entry, std::string
         return;
     }
     if (cutShort(typed, place.address) && profile.has(ListingRule::PictureAddress))
-        findings.push_back({entry, QStringLiteral("“%1” is cut short in the ad: a browser reads "
+        findings.push_back({entry, QCoreApplication::translate("ListingCheck", "“%1” is cut short in the ad: a browser reads "
                                                   "only “%2”.")
                                        .arg(fromAdText(typed), fromAdText(place.address))});
     const std::size_t start = addressStart(picture);
@@ -255,7 +261,7 @@ void checkLength(const ListingProfile& profile, std::string_view ad, Findings& f
         return;
     findings.push_back(
         {AdEntry::WholeAd,
-         QStringLiteral("The ad is %1 characters long: the largest marketplace takes at most %2 "
+         QCoreApplication::translate("ListingCheck", "The ad is %1 characters long: the largest marketplace takes at most %2 "
                         "characters in an item description.")
              .arg(number(characters), number(static_cast<qsizetype>(profile.maxCharacters)))});
 }

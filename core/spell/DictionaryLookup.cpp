@@ -1,5 +1,6 @@
 #include "core/spell/DictionaryLookup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,7 +63,9 @@ std::optional<DictionaryFiles> findDictionary(const QStringList& languages,
 
 QString missingDictionaryMessage(const QStringList& languages, const QStringList& folders)
 {
-    return QStringLiteral("No spelling dictionary found: looked for %1 (.aff and .dic) in %2")
-        .arg(listWithOr(languages, QStringLiteral(" or ")),
-             listWithOr(folders, QStringLiteral(" and ")));
+    return QCoreApplication::translate(
+               "DictionaryLookup",
+               "No spelling dictionary found: looked for %1 (.aff and .dic) in %2")
+        .arg(listWithOr(languages, QCoreApplication::translate("DictionaryLookup", " or ")),
+             listWithOr(folders, QCoreApplication::translate("DictionaryLookup", " and ")));
 }

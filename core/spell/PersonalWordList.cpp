@@ -3,6 +3,7 @@
 #include "core/common/AppError.h"
 #include "core/common/OwnedFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ QStringList PersonalWordList::readWords(const QString& filePath)
     QFile file;
     QString why;
     if (!OwnedFile::openForReading(file, filePath, &why))
-        throw AppError(QStringLiteral("Cannot read the personal word list %1: %2")
+        throw AppError(QCoreApplication::translate("PersonalWordList", "Cannot read the personal word list %1: %2")
                            .arg(QDir::toNativeSeparators(filePath), why));
     QStringList words;
     const QString content = QString::fromUtf8(file.readAll());
@@ -61,11 +62,12 @@ void PersonalWordList::add(const QString& word)
 void PersonalWordList::save() const
 {
     const auto fail = [this](const QString& reason) {
-        return AppError(QStringLiteral("Cannot save the personal word list %1: %2")
+        return AppError(QCoreApplication::translate("PersonalWordList",
+                                                    "Cannot save the personal word list %1: %2")
                             .arg(QDir::toNativeSeparators(m_filePath), reason));
     };
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        throw fail(QStringLiteral("its folder cannot be made"));
+        throw fail(QCoreApplication::translate("PersonalWordList", "its folder cannot be made"));
     if (QString why; !OwnedFile::mayReplace(m_filePath, &why))
         throw fail(why);
     QSaveFile file(m_filePath);

@@ -2,6 +2,7 @@
 
 #include "core/common/AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -28,7 +29,8 @@ void SpellDictionary::load()
         throw;
     } catch (const std::exception& error) {
         throw AppError(
-            QStringLiteral("Cannot load the spelling dictionary %1: %2")
+            QCoreApplication::translate("SpellDictionary",
+                                        "Cannot load the spelling dictionary %1: %2")
                 .arg(QDir::toNativeSeparators(m_files.affPath), QString::fromUtf8(error.what())));
     }
     m_dictionary = std::move(dictionary);

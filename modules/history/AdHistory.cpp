@@ -11,6 +11,7 @@
 #include "modules/history/SqliteHeader.h"
 #include "modules/history/WriteTransaction.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -108,11 +109,11 @@ QString reasonOfCurrentException()
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("out of memory");
+        return QCoreApplication::translate("AdHistory", "out of memory");
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     } catch (...) {
-        return QStringLiteral("unknown error");
+        return QCoreApplication::translate("AdHistory", "unknown error");
     }
 }
 
@@ -153,7 +154,7 @@ template <typename Body> bool AdHistory::attempt(Access access, const Wording& w
         try {
             ensureOpen();
         } catch (...) {
-            m_openError = QStringLiteral("The ad history %1 cannot be opened: %2.")
+            m_openError = QCoreApplication::translate("AdHistory", "The ad history %1 cannot be opened: %2.")
                               .arg(shownPath(), reasonOfCurrentException());
             if (!wording.notDone.isEmpty())
                 failed(access, wording.notDone);
@@ -229,7 +230,7 @@ void AdHistory::ensureOpen()
 void AdHistory::openFile()
 {
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        throw SqlFailure(QStringLiteral("its folder cannot be made"));
+        throw SqlFailure(QCoreApplication::translate("AdHistory", "its folder cannot be made"));
     // SQLite would block on a FIFO for ever, and write through any link.
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         if (QString why; !OwnedFile::mayReplace(m_filePath + suffix, &why))
@@ -248,7 +249,8 @@ void AdHistory::openFile()
         replaceDamagedFile();
         openConnection();
         if (!holdsDatabase())
-            throw SqlFailure(QStringLiteral("a new file cannot be started in its place"));
+            throw SqlFailure(QCoreApplication::translate(
+                "AdHistory", "a new file cannot be started in its place"));
     }
     const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     // Before anything is written, not even the journal mode into the file's header.
@@ -269,8 +271,9 @@ void AdHistory::openConnection()
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     if (!db.isValid())
-        throw SqlFailure(QStringLiteral("Qt's SQLite driver is missing (on Debian, the package "
-                                        "libqt6sql6-sqlite)"));
+        throw SqlFailure(QCoreApplication::translate(
+            "AdHistory", "Qt's SQLite driver is missing (on Debian, the package "
+                         "libqt6sql6-sqlite)"));
     db.setDatabaseName(m_filePath);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open())
@@ -339,10 +342,12 @@ void AdHistory::replaceDamagedFile()
 {
     const QString movedTo = moveAside(m_filePath, QDateTime::currentDateTime());
     if (movedTo.isEmpty())
-        throw SqlFailure(QStringLiteral("it is not an SQLite database, and it cannot be moved "
-                                        "aside to start a new one"));
-    m_notice = QStringLiteral("The file %1 was not a readable ad history. It was moved aside to "
-                              "%2, and a new history was started.")
+        throw SqlFailure(QCoreApplication::translate(
+            "AdHistory", "it is not an SQLite database, and it cannot be moved "
+                         "aside to start a new one"));
+    m_notice = QCoreApplication::translate(
+                   "AdHistory", "The file %1 was not a readable ad history. It was moved aside to "
+                                "%2, and a new history was started.")
                    .arg(shownPath(), QDir::toNativeSeparators(movedTo));
 }
 
@@ -370,8 +375,8 @@ bool AdHistory::record(const AdContent& content, const std::string& html,
 bool AdHistory::recordWaiting()
 {
     static const Wording wording{
-        QStringLiteral("The last ad was not recorded."),
-        QStringLiteral("The last ad was not recorded in the ad history %1: %2.")};
+        QCoreApplication::translate("AdHistory", "The last ad was not recorded."),
+        QCoreApplication::translate("AdHistory", "The last ad was not recorded in the ad history %1: %2.")};
     while (!m_waiting.empty()) {
         const Finished& ad = m_waiting.front();
         bool busy = false;
@@ -415,8 +420,9 @@ void AdHistory::insertAd(const QSqlDatabase& db, const Finished& ad)
 std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& match, int limit,
                                             int offset)
 {
-    static const Wording wording{QString(),
-                                 QStringLiteral("The ad history %1 cannot be read: %2.")};
+    static const Wording wording{
+        QString(),
+        QCoreApplication::translate("AdHistory", "The ad history %1 cannot be read: %2.")};
     std::vector<AdSummary> rows;
     const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         rows.clear(); // from a try on a damaged file
@@ -464,8 +470,9 @@ std::vector<AdSummary> AdHistory::search(const QString& text, int limit, int off
 
 std::optional<AdRecord> AdHistory::load(qint64 id)
 {
-    static const Wording wording{QString(),
-                                 QStringLiteral("The ad history %1 cannot be read: %2.")};
+    static const Wording wording{
+        QString(),
+        QCoreApplication::translate("AdHistory", "The ad history %1 cannot be read: %2.")};
     std::optional<AdRecord> found;
     const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         QSqlQuery query(db);
@@ -487,8 +494,9 @@ std::optional<AdRecord> AdHistory::load(qint64 id)
 bool AdHistory::remove(qint64 id)
 {
     static const Wording wording{
-        QStringLiteral("The ad was not deleted."),
-        QStringLiteral("The ad was not deleted from the ad history %1: %2.")};
+        QCoreApplication::translate("AdHistory", "The ad was not deleted."),
+        QCoreApplication::translate("AdHistory",
+                                    "The ad was not deleted from the ad history %1: %2.")};
     return attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
         WriteTransaction transaction(db);
         QSqlQuery query(db);

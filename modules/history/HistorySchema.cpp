@@ -3,6 +3,7 @@
 #include "modules/history/SqlFailure.h"
 #include "modules/history/WriteTransaction.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -69,8 +70,9 @@ static_assert(std::size(steps) == currentSchemaVersion);
 void refuseNewer(int version)
 {
     if (version > currentSchemaVersion)
-        throw SqlFailure(QStringLiteral("it was made by a newer version of Plakaro (format %1, "
-                                        "this one knows up to %2) and is left as it is")
+        throw SqlFailure(QCoreApplication::translate(
+                             "AdHistory", "it was made by a newer version of Plakaro (format %1, "
+                                          "this one knows up to %2) and is left as it is")
                              .arg(version)
                              .arg(currentSchemaVersion));
 }

@@ -1,5 +1,6 @@
 #include "modules/history/SqlFailure.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,7 +23,8 @@ SqlFailure SqlFailure::from(const QSqlError& error)
 {
     const QString reason =
         error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    return SqlFailure(reason.isEmpty() ? QStringLiteral("unknown error") : reason,
+    return SqlFailure(reason.isEmpty() ? QCoreApplication::translate("AdHistory", "unknown error")
+                                       : reason,
                       error.nativeErrorCode().toInt());
 }
 

@@ -38,8 +38,9 @@ QImage AdDocument::pictureFor(const QUrl& name)
     auto found = m_pictures.find(name);
     if (found == m_pictures.end()) {
         m_unknown.append(name);
-        const QString reason =
-            isWebAddress(name) ? QStringLiteral("loading…") : notWebAddressReason();
+        const QString reason = isWebAddress(name)
+                                   ? QCoreApplication::translate("AdDocument", "loading…")
+                                   : notWebAddressReason();
         found =
             m_pictures.insert(name, picturePlaceholder(name.toString(), reason, m_placeholderFont));
     }

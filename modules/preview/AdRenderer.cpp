@@ -1,5 +1,7 @@
 #include "modules/preview/AdRenderer.h"
 
+#include <QCoreApplication>
+
 AdRenderer::AdRenderer(QObject* parent) : QObject(parent), m_worker(new QObject)
 {
     m_thread.setObjectName(QStringLiteral("Preview renderer"));
@@ -39,7 +41,7 @@ void AdRenderer::start(RenderRequest request)
             } catch (const std::exception& error) {
                 ad->failure = QString::fromLocal8Bit(error.what());
             } catch (...) {
-                ad->failure = QStringLiteral("unknown error");
+                ad->failure = QCoreApplication::translate("AdRenderer", "unknown error");
             }
             if (ad->document)
                 ad->document->moveToThread(home);

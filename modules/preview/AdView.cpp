@@ -12,6 +12,16 @@ AdView::AdView(QWidget* parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
+    // The ad as buyers see it on a marketplace's page, whatever the desktop's theme: on white,
+    // with black text and blue links where the ad names no colour of its own.
+    QPalette paper = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Link, Qt::blue);
+        paper.setColor(group, QPalette::LinkVisited, Qt::darkMagenta);
+    }
+    setPalette(paper);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(20);

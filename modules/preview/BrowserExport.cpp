@@ -29,8 +29,9 @@ void BrowserExport::open(const std::string& ad)
     write(ad);
     const QUrl address = QUrl::fromLocalFile(m_file->fileName());
     if (!QDesktopServices::openUrl(address))
-        throw AppError(QStringLiteral("No web browser could be opened for %1")
-                           .arg(QDir::toNativeSeparators(m_file->fileName())));
+        throw AppError(
+            QCoreApplication::translate("BrowserExport", "No web browser could be opened for %1")
+                .arg(QDir::toNativeSeparators(m_file->fileName())));
 }
 
 void BrowserExport::write(const std::string& ad)
@@ -39,7 +40,8 @@ void BrowserExport::write(const std::string& ad)
         auto file = std::make_unique<QTemporaryFile>(
             QDir(m_folder).filePath(QStringLiteral("plakaro-preview-XXXXXX.html")));
         if (!file->open())
-            throw AppError(QStringLiteral("The preview could not be written to %1: %2")
+            throw AppError(QCoreApplication::translate("BrowserExport",
+                                                       "The preview could not be written to %1: %2")
                                .arg(QDir::toNativeSeparators(m_folder), file->errorString()));
         m_file = std::move(file);
     }
@@ -47,7 +49,8 @@ void BrowserExport::write(const std::string& ad)
     if (!m_file->resize(0) || !m_file->seek(0) || m_file->write(ad.data(), size) != size ||
         !m_file->flush())
         throw AppError(
-            QStringLiteral("The preview could not be written to %1: %2")
+            QCoreApplication::translate("BrowserExport",
+                                        "The preview could not be written to %1: %2")
                 .arg(QDir::toNativeSeparators(m_file->fileName()), m_file->errorString()));
 }
 

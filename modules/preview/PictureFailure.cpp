@@ -2,6 +2,7 @@
 
 #include "core/common/WebAddress.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 
 namespace {
@@ -20,12 +21,14 @@ PictureFailure httpFailure(int status)
 {
     const QString code = QString::number(status);
     if (status == 404 || status == 410)
-        return lasting(QStringLiteral("not found (%1)").arg(code));
+        return lasting(QCoreApplication::translate("PictureFailure", "not found (%1)").arg(code));
     if (status == 401 || status == 403)
-        return lasting(QStringLiteral("not allowed (%1)").arg(code));
+        return lasting(QCoreApplication::translate("PictureFailure", "not allowed (%1)").arg(code));
     if (status == 408 || status == 429 || status >= 500)
-        return passing(QStringLiteral("server error (%1)").arg(code));
-    return lasting(QStringLiteral("refused by the server (%1)").arg(code));
+        return passing(
+            QCoreApplication::translate("PictureFailure", "server error (%1)").arg(code));
+    return lasting(
+        QCoreApplication::translate("PictureFailure", "refused by the server (%1)").arg(code));
 }
 
 } // namespace
@@ -37,9 +40,10 @@ PictureFailure pictureFailure(QNetworkReply::NetworkError error, int httpStatus,
     switch (error) {
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
-        return passing(QStringLiteral("timed out"));
+        return passing(QCoreApplication::translate("PictureFailure", "timed out"));
     case QNetworkReply::HostNotFoundError:
-        return passing(online ? QStringLiteral("server not found") : QStringLiteral("no network"));
+        return passing(online ? QCoreApplication::translate("PictureFailure", "server not found")
+                              : QCoreApplication::translate("PictureFailure", "no network"));
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
@@ -49,21 +53,24 @@ PictureFailure pictureFailure(QNetworkReply::NetworkError error, int httpStatus,
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
     case QNetworkReply::UnknownProxyError:
-        return passing(QStringLiteral("no network"));
+        return passing(QCoreApplication::translate("PictureFailure", "no network"));
     case QNetworkReply::ConnectionRefusedError:
-        return passing(QStringLiteral("connection refused"));
+        return passing(QCoreApplication::translate("PictureFailure", "connection refused"));
     case QNetworkReply::RemoteHostClosedError:
-        return passing(QStringLiteral("connection closed by the server"));
+        return passing(
+            QCoreApplication::translate("PictureFailure", "connection closed by the server"));
     case QNetworkReply::SslHandshakeFailedError:
-        return lasting(QStringLiteral("secure connection failed"));
+        return lasting(QCoreApplication::translate("PictureFailure", "secure connection failed"));
     case QNetworkReply::InsecureRedirectError:
-        return lasting(QStringLiteral("redirected from https to http, not followed"));
+        return lasting(QCoreApplication::translate("PictureFailure",
+                                                   "redirected from https to http, not followed"));
     case QNetworkReply::TooManyRedirectsError:
-        return lasting(QStringLiteral("too many redirects"));
+        return lasting(QCoreApplication::translate("PictureFailure", "too many redirects"));
     case QNetworkReply::ProtocolUnknownError:
         return lasting(notWebAddressReason());
     default:
-        return passing(QStringLiteral("network error %1").arg(int(error)));
+        return passing(
+            QCoreApplication::translate("PictureFailure", "network error %1").arg(int(error)));
     }
 }
 

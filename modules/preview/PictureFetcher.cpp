@@ -4,6 +4,7 @@
 #include "modules/preview/PictureFailure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -31,8 +32,10 @@ QString notShownReason(QSize size, const PictureBudget& budget)
 FetchedPicture notAPicture(const QString& contentType)
 {
     if (contentType.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
-        return failed(QStringLiteral("a picture the preview cannot show (%1)").arg(contentType));
-    return failed(QStringLiteral("not an image"));
+        return failed(
+            QCoreApplication::translate("PictureFetcher", "a picture the preview cannot show (%1)")
+                .arg(contentType));
+    return failed(QCoreApplication::translate("PictureFetcher", "not an image"));
 }
 
 // A picture whose size the reader does not know before decoding: decoded whole, then kept only
@@ -181,8 +184,10 @@ QString PictureFetcher::tooLargeReason() const
 {
     const qint64 megabyte = 1024 * 1024;
     if (m_limits.maxBytes % megabyte == 0)
-        return QStringLiteral("larger than %1 MB").arg(m_limits.maxBytes / megabyte);
-    return QStringLiteral("larger than %1 bytes").arg(m_limits.maxBytes);
+        return QCoreApplication::translate("PictureFetcher", "larger than %1 MB")
+            .arg(m_limits.maxBytes / megabyte);
+    return QCoreApplication::translate("PictureFetcher", "larger than %1 bytes")
+        .arg(m_limits.maxBytes);
 }
 
 QString PictureFetcher::tookTooLongReason() const

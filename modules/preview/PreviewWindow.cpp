@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -55,7 +56,7 @@ PreviewWindow::PreviewWindow(AdContentSource source, CommandGuard guard, Preview
       m_profile(&::listingProfile(m_options.listingProfile.toStdString()))
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(QCoreApplication::translate("PreviewWindow", "Preview"));
     buildControls();
     connectParts();
     resize(720, 640);
@@ -71,7 +72,7 @@ void PreviewWindow::buildControls()
 {
     m_view = new AdView(this);
     m_view->setObjectName(QStringLiteral("AdView"));
-    m_view->setAccessibleName(QStringLiteral("The ad"));
+    m_view->setAccessibleName(QCoreApplication::translate("PreviewWindow", "The ad"));
 
     m_findingsPanel = new FindingsPanel(this);
     m_findingsPanel->setMaximumHeight(fontMetrics().lineSpacing() * 9);
@@ -84,7 +85,8 @@ void PreviewWindow::buildControls()
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PreviewStatus"));
-    m_viewInBrowser = new QPushButton(QStringLiteral("View in Browser"), this);
+    m_viewInBrowser =
+        new QPushButton(QCoreApplication::translate("PreviewWindow", "View in Browser"), this);
     m_viewInBrowser->setObjectName(QStringLiteral("ViewInBrowser"));
     m_viewInBrowser->setAutoDefault(false);
 
@@ -123,7 +125,9 @@ void PreviewWindow::connectParts()
         m_guard(this, [this, &ad] { renderingDone(std::move(ad)); });
     });
     connect(m_renderer, &AdRenderer::failed, this, [this](const QString& reason) {
-        m_status->setText(QStringLiteral("The preview could not be made: %1").arg(reason));
+        m_status->setText(
+            QCoreApplication::translate("PreviewWindow", "The preview could not be made: %1")
+                .arg(reason));
     });
     connect(m_fetcher, &PictureFetcher::pictureSettled, this, [this] {
         refreshSoon(pictureGathering);
@@ -351,9 +355,10 @@ void PreviewWindow::compareHttps()
 void PreviewWindow::updateStatus()
 {
     if (m_renderer->isBusy())
-        m_status->setText(QStringLiteral("Updating…"));
+        m_status->setText(QCoreApplication::translate("PreviewWindow", "Updating…"));
     else if (m_changed && m_refreshTimer.isActive())
-        m_status->setText(QStringLiteral("Behind the entries: updates when typing pauses"));
+        m_status->setText(QCoreApplication::translate(
+            "PreviewWindow", "Behind the entries: updates when typing pauses"));
     else
         m_status->clear();
 }

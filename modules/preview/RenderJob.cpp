@@ -7,6 +7,7 @@
 #include "modules/preview/PicturePlaceholder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTextBlock>
@@ -24,7 +25,7 @@ QString placeholderReason(const QUrl& address, const FetchedPicture& picture)
         return picture.notShown;
     if (!isWebAddress(address))
         return notWebAddressReason();
-    return QStringLiteral("loading…");
+    return QCoreApplication::translate("AdDocument", "loading…");
 }
 
 QHash<QUrl, QImage> documentPictures(const std::vector<std::string>& sources,

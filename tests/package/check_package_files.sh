@@ -2,11 +2,14 @@
 # The AppStream metadata validates and names the installed menu entry and this version; the manual
 # page formats without a warning and carries this version.
 #
-#   check_package_files.sh PACKAGING-BUILD-DIR UI-SOURCE-DIR VERSION
+# Its screenshots are the ones in docs/, and it lists every language the program ships.
+#
+#   check_package_files.sh PACKAGING-BUILD-DIR UI-SOURCE-DIR VERSION LANGUAGES
 set -euo pipefail
 packaging="$1"
 ui="$2"
 version="$3"
+languages="$4"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -25,6 +28,15 @@ if [ -z "$launchable" ] || [ ! -f "$ui/$launchable" ]; then
 fi
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"/>" "$metainfo" ||
     fail "no dated release $version in $(basename "$metainfo")"
+
+shots=$(sed -n 's|^ *<image [^>]*>[^<]*/\(docs/screenshots/[^<]*\)</image>$|\1|p' "$metainfo")
+[ "$(wc -l <<<"$shots")" -ge 7 ] || fail "fewer than seven pages among the screenshots"
+for shot in $shots; do
+    [ -f "$ui/../$shot" ] || fail "the screenshot $shot is not in the sources"
+done
+listed=$(sed -n 's|^ *<lang[^>]*>\(.*\)</lang>$|\1|p' "$metainfo" | sort | tr '\n' ' ')
+shipped=$(tr ',' '\n' <<<"en,$languages" | sort | tr '\n' ' ')
+[ "$listed" = "$shipped" ] || fail "the languages listed ($listed) are not the shipped ones ($shipped)"
 
 page="$packaging/plakaro.1"
 warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)"

@@ -10,6 +10,7 @@
 #include "modules/preview/PicturePlaceholder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -176,6 +177,35 @@ private slots:
             painter.end();
             QVERIFY2(shown == expected, qPrintable(QString::number(position)));
         }
+    }
+
+    // Under a dark desktop theme the ad stays on white, as buyers see it, and its text with no
+    // colour of its own (the footer) black.
+    void theAdStaysOnWhiteUnderADarkPalette()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(dark);
+        {
+            PreviewFixture preview;
+            preview.content = plainAd();
+            preview.window->show();
+            QTRY_VERIFY(caughtUp(*preview.window, preview.content));
+            AdView* view = adView(*preview.window);
+            QCOMPARE(view->palette().color(QPalette::Base), QColor(Qt::white));
+            QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::black));
+            const QImage shown = view->viewport()->grab().toImage();
+            QCOMPARE(QColor(shown.pixel(shown.width() - 2, shown.height() - 2)), QColor(Qt::white));
+            bool darkInk = false;
+            for (int y = 0; y < shown.height() && !darkInk; ++y) {
+                for (int x = 0; x < shown.width() && !darkInk; ++x)
+                    darkInk = qGray(shown.pixel(x, y)) < 64;
+            }
+            QVERIFY2(darkInk, "no dark text on the white page");
+        }
+        QApplication::setPalette(before);
     }
 
     // Typing refreshes nothing until it pauses; then one refresh shows the latest entries, and

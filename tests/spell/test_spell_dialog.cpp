@@ -3,9 +3,9 @@
 #include "core/spell/VSSpell.h"
 #include "ui/dialogs/SpellDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,9 +201,12 @@ private slots:
         QString changeTo;
         QStringList suggestions;
         QString title;
+        QString announced;
         bool changeEnabled = false;
         onEachDialog({[&](QDialog* dialog) {
             title = dialog->windowTitle();
+            if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog))
+                announced = accessible->text(QAccessible::Description);
             sentence = control<QLabel>(dialog, "SentenceLabel")->text();
             changeTo = control<QLineEdit>(dialog, "ChangeToEdit")->text();
             auto* list = control<QListWidget>(dialog, "SuggestionsList");
@@ -219,6 +222,9 @@ private slots:
         QCOMPARE(changeTo, QStringLiteral("seller"));
         QCOMPARE(suggestions.value(0), QStringLiteral("seller"));
         QVERIFY(changeEnabled);
+        // A screen reader announces the word and its sentence as plain text.
+        QCOMPARE(announced,
+                 QStringLiteral("Not in dictionary: “sellr”. Sentence: The sellr & co."));
     }
 
     void withoutSuggestionsChangeIsOff()

@@ -1,3 +1,4 @@
+#include "Languages.h"
 #include "MainFormTesting.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -146,18 +147,25 @@ private slots:
     }
 
     // The window's fonts: the one every Debian desktop has, and the desktop's own font both at
-    // the size the window gives it and at the size the desktop gives it.
+    // the size the window gives it and at the size the desktop gives it; in every language the
+    // program speaks.
     void everyLineFitsItsMemo_data()
     {
         QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("language");
         QFont dejaVu(QStringLiteral("DejaVu Sans"));
         dejaVu.setPixelSize(13);
         QCOMPARE(QFontInfo(dejaVu).family(), QStringLiteral("DejaVu Sans"));
         QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        QTest::newRow("DejaVu Sans") << dejaVu;
-        QTest::newRow("system font, desktop size") << system;
-        system.setPixelSize(13);
-        QTest::newRow("system font, window size") << system;
+        QFont systemAtWindowSize = system;
+        systemAtWindowSize.setPixelSize(13);
+        for (const QString& language : spokenLanguages()) {
+            QTest::addRow("DejaVu Sans, %s", qPrintable(language)) << dejaVu << language;
+            QTest::addRow("system font, desktop size, %s", qPrintable(language))
+                << system << language;
+            QTest::addRow("system font, window size, %s", qPrintable(language))
+                << systemAtWindowSize << language;
+        }
     }
 
     // Each line of a help text stays on one line, as written: no word wraps onto a line of its
@@ -165,6 +173,9 @@ private slots:
     void everyLineFitsItsMemo()
     {
         QFETCH(QFont, font);
+        QFETCH(QString, language);
+        const SpokenLanguage spoken(language);
+        QVERIFY(spoken.isSpoken(language));
         TMainForm form;
         form.setFont(font);
         QVERIFY(showAndActivate(form));
@@ -186,9 +197,19 @@ private slots:
         }
     }
 
+    void helpTextsFitTheirPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : spokenLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     // Every help text is shown whole in its place: nothing is cut off at the bottom.
     void helpTextsFitTheirPlace()
     {
+        QFETCH(QString, language);
+        const SpokenLanguage spoken(language);
+        QVERIFY(spoken.isSpoken(language));
         TMainForm form;
         QVERIFY(showAndActivate(form));
         for (int page = 0; page < pages(form)->count(); ++page) {

@@ -42,6 +42,7 @@ private slots:
         QCOMPARE(page, int(StartPage));
         QCOMPARE(heading, QString());
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Plakaro"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("plakaro"));
         QVERIFY(!QApplication::windowIcon().isNull());
     }
 

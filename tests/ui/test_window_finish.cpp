@@ -1,3 +1,4 @@
+#include "Languages.h"
 #include "MainFormTesting.h"
 #include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
@@ -183,6 +184,27 @@ private slots:
             QCOMPARE(boxes.shown.last().text, adReadyMessage);
             QCOMPARE(form.activePage(), page);
             QCOMPARE(entriesOf(form), before);
+        }
+    }
+
+    // The ad is never translated: the same entries give the same bytes in every language the
+    // program speaks, while the message about it is in that language.
+    void theAdIsTheSameInEveryLanguage()
+    {
+        const AdContent ad = typedAd();
+        const QByteArray composed = QByteArray::fromStdString(ComposeAd(ad));
+        for (const QString& language : spokenLanguages()) {
+            const SpokenLanguage spoken(language);
+            QVERIFY(spoken.isSpoken(language));
+            TMainForm form;
+            QVERIFY(showAndActivate(form));
+            typeInto(form, ad);
+            form.setActivePage(DonePage);
+            AnsweredBoxes boxes;
+            QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+            QCOMPARE(QGuiApplication::clipboard()->text().toLocal8Bit(), composed);
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].text == adReadyMessage, language == QStringLiteral("en"));
         }
     }
 

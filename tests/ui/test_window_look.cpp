@@ -1,4 +1,5 @@
 #include "MainFormTesting.h"
+#include "ui/dialogs/ColorDialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -189,8 +190,44 @@ private slots:
             {"Label6", "DescColorBox"}, {"Label7", "ShipColorBox"}};
         for (const auto& [label, field] : labelled) {
             QCOMPARE(control<QLabel>(form, label)->buddy(), control<QWidget>(form, field));
-            QCOMPARE(control<QWidget>(form, field)->accessibleName(),
-                     control<QLabel>(form, label)->text());
+            if (!QByteArray(field).endsWith("ColorBox"))
+                QCOMPARE(control<QWidget>(form, field)->accessibleName(),
+                         control<QLabel>(form, label)->text());
+        }
+    }
+
+    // A colour swatch says which colour it shows, from the start and after every change.
+    void swatchesSayTheirColour_data()
+    {
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("heading") << "HeadColorBox"
+                                 << "heading";
+        QTest::newRow("description") << "DescColorBox"
+                                     << "description";
+        QTest::newRow("shipping") << "ShipColorBox"
+                                  << "shipping";
+    }
+
+    void swatchesSayTheirColour()
+    {
+        QFETCH(QString, swatch);
+        QFETCH(QString, what);
+        TMainForm form;
+        auto* box = control<QWidget>(form, qPrintable(swatch));
+        const QString prefix = QStringLiteral("Current %1 colour: ").arg(what);
+        QCOMPARE(box->accessibleName(), prefix + "black");
+        const auto command = swatch == "HeadColorBox"   ? &TMainForm::SpeedButton1Click
+                             : swatch == "DescColorBox" ? &TMainForm::SpeedButton2Click
+                                                        : &TMainForm::SpeedButton3Click;
+        const std::pair<ColorValue, QString> choices[]{
+            {0x0000FF, "red"}, {0x800000, "dark blue"}, {0x563412, "red 18, green 52, blue 86"}};
+        for (const auto& [value, spoken] : choices) {
+            const ColorChoice::ScopedHandler choose([value](ColorValue) { return value; });
+            (form.*command)(nullptr);
+            QCOMPARE(box->accessibleName(), prefix + spoken);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(accessible->text(QAccessible::Name), prefix + spoken);
         }
     }
 };

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SpellDialog.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ SpellDialog::SpellDialog(const SpellQuestion& question, const QStringList& sugge
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("SpellingDialog"));
-    setWindowTitle(QStringLiteral("Spelling"));
+    setWindowTitle(QCoreApplication::translate("SpellDialog", "Spelling"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buildControls(question, suggestions);
     updateButtons();
@@ -38,7 +39,8 @@ SpellDialog::SpellDialog(const SpellQuestion& question, const QStringList& sugge
 
 void SpellDialog::buildControls(const SpellQuestion& question, const QStringList& suggestions)
 {
-    auto* notFound = new QLabel(QStringLiteral("Not in dictionary:"), this);
+    auto* notFound =
+        new QLabel(QCoreApplication::translate("SpellDialog", "Not in dictionary:"), this);
     notFound->setObjectName(QStringLiteral("NotInDictionaryLabel"));
     auto* sentence = new QLabel(sentenceMarkup(question.sentence), this);
     sentence->setObjectName(QStringLiteral("SentenceLabel"));
@@ -46,11 +48,17 @@ void SpellDialog::buildControls(const SpellQuestion& question, const QStringList
     sentence->setWordWrap(true);
     sentence->setFrameShape(QFrame::StyledPanel);
     sentence->setMinimumWidth(320);
-    sentence->setAccessibleName(QStringLiteral("Sentence"));
+    sentence->setAccessibleName(QCoreApplication::translate("SpellDialog", "Sentence"));
+    sentence->setAccessibleDescription(question.sentence.text);
+    // What a screen reader says as the dialog opens: the word, then the sentence it is in.
+    setAccessibleDescription(
+        QCoreApplication::translate("SpellDialog", "Not in dictionary: “%1”. Sentence: %2")
+            .arg(question.word, question.sentence.text));
 
     m_changeTo = new QLineEdit(suggestions.value(0), this);
     m_changeTo->setObjectName(QStringLiteral("ChangeToEdit"));
-    auto* changeToLabel = new QLabel(QStringLiteral("Change &to:"), this);
+    auto* changeToLabel =
+        new QLabel(QCoreApplication::translate("SpellDialog", "Change &to:"), this);
     changeToLabel->setObjectName(QStringLiteral("ChangeToLabel"));
     changeToLabel->setBuddy(m_changeTo);
 
@@ -59,7 +67,8 @@ void SpellDialog::buildControls(const SpellQuestion& question, const QStringList
     m_suggestions->addItems(suggestions);
     if (!suggestions.isEmpty())
         m_suggestions->setCurrentRow(0);
-    auto* suggestionsLabel = new QLabel(QStringLiteral("&Suggestions:"), this);
+    auto* suggestionsLabel =
+        new QLabel(QCoreApplication::translate("SpellDialog", "&Suggestions:"), this);
     suggestionsLabel->setObjectName(QStringLiteral("SuggestionsLabel"));
     suggestionsLabel->setBuddy(m_suggestions);
 
@@ -72,15 +81,17 @@ void SpellDialog::buildControls(const SpellQuestion& question, const QStringList
     fields->addWidget(m_suggestions, 4, 0, 1, 2);
 
     auto* buttons = new QVBoxLayout;
-    m_change = addButton(QStringLiteral("&Change"), "ChangeButton", SpellAction::Change);
-    m_changeAll =
-        addButton(QStringLiteral("Change &All"), "ChangeAllButton", SpellAction::ChangeAll);
-    m_ignore = addButton(QStringLiteral("&Ignore"), "IgnoreButton", SpellAction::Ignore);
-    auto* ignoreAll =
-        addButton(QStringLiteral("I&gnore All"), "IgnoreAllButton", SpellAction::IgnoreAll);
-    auto* add = addButton(QStringLiteral("Add to &Dictionary"), "AddToDictionaryButton",
-                          SpellAction::AddToDictionary);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_change = addButton(QCoreApplication::translate("SpellDialog", "&Change"), "ChangeButton",
+                         SpellAction::Change);
+    m_changeAll = addButton(QCoreApplication::translate("SpellDialog", "Change &All"),
+                            "ChangeAllButton", SpellAction::ChangeAll);
+    m_ignore = addButton(QCoreApplication::translate("SpellDialog", "&Ignore"), "IgnoreButton",
+                         SpellAction::Ignore);
+    auto* ignoreAll = addButton(QCoreApplication::translate("SpellDialog", "I&gnore All"),
+                                "IgnoreAllButton", SpellAction::IgnoreAll);
+    auto* add = addButton(QCoreApplication::translate("SpellDialog", "Add to &Dictionary"),
+                          "AddToDictionaryButton", SpellAction::AddToDictionary);
+    auto* cancel = new QPushButton(QCoreApplication::translate("SpellDialog", "Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QPushButton* button : {m_change, m_changeAll, m_ignore, ignoreAll, add})

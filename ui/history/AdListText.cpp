@@ -1,5 +1,6 @@
 #include "ui/history/AdListText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ QString adListText(const AdSummary& ad)
     const QString date =
         QLocale::system().toString(ad.finishedAt.toLocalTime(), QLocale::ShortFormat);
     const QString start = firstWords(ad.descriptionStart, wordsShown);
-    return (heading.isEmpty() ? QStringLiteral("(no heading)") : heading) + u'\n' + date +
-           (start.isEmpty() ? QString() : QStringLiteral("  \u00B7  ") + start);
+    return (heading.isEmpty() ? QCoreApplication::translate("AdListText", "(no heading)")
+                              : heading) +
+           u'\n' + date + (start.isEmpty() ? QString() : QStringLiteral("  \u00B7  ") + start);
 }

@@ -55,7 +55,7 @@ RecentAdsWindow::RecentAdsWindow(AdStore& history, QWidget* parent)
     : QWidget(parent, Qt::Window), m_history(history)
 {
     setObjectName(QStringLiteral("RecentAdsWindow"));
-    setWindowTitle(QStringLiteral("Recent Ads"));
+    setWindowTitle(tr("Recent Ads"));
     buildControls();
     connectControls();
     resize(620, 460);
@@ -65,23 +65,22 @@ void RecentAdsWindow::buildControls()
 {
     m_status = makeNote("statusLine", this);
     m_status->setFrameShape(QFrame::StyledPanel);
-    m_status->setAccessibleName(QStringLiteral("History status"));
+    m_status->setAccessibleName(tr("History status"));
     m_status->hide();
 
-    auto* searchLabel = new QLabel(QStringLiteral("&Search:"), this);
+    auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setObjectName(QStringLiteral("searchLabel"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("searchField"));
-    m_search->setAccessibleName(QStringLiteral("Search"));
-    m_search->setPlaceholderText(
-        QStringLiteral("Words of the heading, description or shipping text"));
+    m_search->setAccessibleName(tr("Search"));
+    m_search->setPlaceholderText(tr("Words of the heading, description or shipping text"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
 
     m_model = new RecentAdsModel(m_history, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("adList"));
-    m_list->setAccessibleName(QStringLiteral("Recent ads"));
+    m_list->setAccessibleName(tr("Recent ads"));
     m_list->setModel(m_model);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -91,14 +90,14 @@ void RecentAdsWindow::buildControls()
     m_emptyNote = makeNote("emptyNote", m_list);
     m_emptyNote->setAlignment(Qt::AlignCenter);
     auto* keepsDefaults = makeNote("keepsDefaultsNote", this);
-    keepsDefaults->setText(QStringLiteral("Open fills in the heading, the picture addresses, the "
-                                          "description and the counter; your colours, centring "
-                                          "and shipping text stay as they are."));
+    keepsDefaults->setText(tr("Open fills in the heading, the picture addresses, the "
+                              "description and the counter; your colours, centring "
+                              "and shipping text stay as they are."));
 
-    m_open = makeButton(QStringLiteral("&Open"), "openButton", this);
-    m_copy = makeButton(QStringLiteral("&Copy"), "copyButton", this);
-    m_delete = makeButton(QStringLiteral("&Delete"), "deleteButton", this);
-    m_close = makeButton(QStringLiteral("Close"), "closeButton", this);
+    m_open = makeButton(tr("&Open"), "openButton", this);
+    m_copy = makeButton(tr("&Copy"), "copyButton", this);
+    m_delete = makeButton(tr("&Delete"), "deleteButton", this);
+    m_close = makeButton(tr("Close"), "closeButton", this);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
@@ -207,9 +206,9 @@ void RecentAdsWindow::updateControls()
         button->setEnabled(chosen);
     const bool empty = m_model->rowCount() == 0;
     m_emptyNote->setText(m_search->text().trimmed().isEmpty()
-                             ? QStringLiteral("No ads recorded yet. Every Finish records its ad "
-                                              "here.")
-                             : QStringLiteral("No recorded ad holds these words."));
+                             ? tr("No ads recorded yet. Every Finish records its ad "
+                                  "here.")
+                             : tr("No recorded ad holds these words."));
     // When the file cannot be read, the status line tells why the list is empty.
     m_emptyNote->setVisible(empty && m_history.lastError().isEmpty());
 }
@@ -228,8 +227,8 @@ std::optional<AdRecord> RecentAdsWindow::selectedRecord()
         throw AppError(m_history.lastError());
     m_model->forget(row);
     selectRow(row);
-    throw AppError(QStringLiteral("This ad is no longer in the history; another copy of Plakaro "
-                                  "may have deleted it."));
+    throw AppError(tr("This ad is no longer in the history; another copy of Plakaro "
+                      "may have deleted it."));
 }
 
 void RecentAdsWindow::openSelected()
@@ -260,11 +259,11 @@ void RecentAdsWindow::deleteSelected()
         const QString heading = m_model->headingAt(row).simplified();
         // Headings often hold HTML of the seller's own; the box shows it as typed.
         const QString text =
-            QStringLiteral("<p>Delete %1 from the recent ads? This cannot be undone.</p>")
-                .arg(heading.isEmpty() ? QStringLiteral("this ad without a heading")
+            tr("<p>Delete %1 from the recent ads? This cannot be undone.</p>")
+                .arg(heading.isEmpty() ? tr("this ad without a heading")
                                        : u'\u201C' + heading.toHtmlEscaped() + u'\u201D');
-        if (MessageBox::question(this, QStringLiteral("Delete Ad"), text,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+        if (MessageBox::question(this, tr("Delete Ad"), text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No,
                                  MessageBox::Placement::OverParent) != QMessageBox::Yes)
             return;
         const bool removed = m_history.remove(m_model->idAt(row));

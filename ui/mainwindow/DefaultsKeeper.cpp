@@ -4,10 +4,12 @@
 #include "ui/dialogs/ColorDialog.h"
 #include "ui/mainwindow/MemoText.h"
 #include "ui/mainwindow/ProgramSettings.h"
+#include "ui/services/ColorName.h"
 #include "ui/services/MessageBox.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -26,8 +28,13 @@ DefaultsKeeper::DefaultsKeeper(const Controls& controls, ShippingLocations shipp
 // defaults decide what counts as a change.
 void DefaultsKeeper::bindControls()
 {
+    for (const auto which : {DefaultColor::Heading, DefaultColor::Desc, DefaultColor::Shipping})
+        nameSwatch(which, m_defaults.color(which));
     connect(&m_defaults, &DefaultsState::colorChanged, this,
-            [this](DefaultColor which, ColorValue value) { paintSwatch(swatchOf(which), value); });
+            [this](DefaultColor which, ColorValue value) {
+                paintSwatch(swatchOf(which), value);
+                nameSwatch(which, value);
+            });
     connect(&m_defaults, &DefaultsState::centredChanged, m_controls.centred,
             &QCheckBox::setChecked);
     connect(&m_defaults, &DefaultsState::shippingTextChanged, this, [this](const QString& text) {
@@ -48,6 +55,23 @@ QFrame* DefaultsKeeper::swatchOf(DefaultColor which) const
         break;
     }
     return m_controls.shippingSwatch;
+}
+
+// A screen reader says which colour a swatch shows, not only that it shows one.
+void DefaultsKeeper::nameSwatch(DefaultColor which, ColorValue value)
+{
+    const QString name = colorName(toQColor(value));
+    switch (which) {
+    case DefaultColor::Heading:
+        swatchOf(which)->setAccessibleName(tr("Current heading colour: %1").arg(name));
+        return;
+    case DefaultColor::Desc:
+        swatchOf(which)->setAccessibleName(tr("Current description colour: %1").arg(name));
+        return;
+    case DefaultColor::Shipping:
+        break;
+    }
+    swatchOf(which)->setAccessibleName(tr("Current shipping colour: %1").arg(name));
 }
 
 void DefaultsKeeper::load()
@@ -86,7 +110,8 @@ bool DefaultsKeeper::askOnClose()
     if (!m_defaults.defaultsChanged())
         return true;
     switch (MessageBox::question(
-        m_window, QStringLiteral("Confirm"), QStringLiteral("Save changes to defaults?"),
+        m_window, QCoreApplication::translate("DefaultsKeeper", "Confirm"),
+        QCoreApplication::translate("DefaultsKeeper", "Save changes to defaults?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         save();

@@ -55,6 +55,7 @@ signals:
 private:
     void bindControls();
     QFrame* swatchOf(DefaultColor which) const;
+    void nameSwatch(DefaultColor which, ColorValue value);
 
     Controls m_controls;
     ShippingLocations m_shipping;

@@ -30,9 +30,9 @@ AdStore& HistoryLink::history()
         const QString path =
             m_places.historyPath.isEmpty() ? standardHistoryPath() : m_places.historyPath;
         try {
-            m_history = loadModule<HistoryPlugin>(m_places.moduleFolder, "history.so",
-                                                  QStringLiteral("The ad history"))
-                            .openHistory(path);
+            m_history =
+                loadModule<HistoryPlugin>(m_places.moduleFolder, "history.so", tr("The ad history"))
+                    .openHistory(path);
         } catch (const AppError& error) {
             m_history = std::make_unique<UnavailableHistory>(path, error.message());
         }

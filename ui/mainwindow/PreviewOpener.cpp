@@ -4,6 +4,7 @@
 #include "ui/services/ModuleLoader.h"
 #include "ui/services/Pictures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,9 +24,9 @@ QToolButton* createButton(QTabWidget* pages)
     button->setIcon(pictureIcon(QStringLiteral("eye")));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QStringLiteral("Preview (%1)")
+    button->setToolTip(QCoreApplication::translate("PreviewOpener", "Preview (%1)")
                            .arg(PreviewOpener::shortcutKey().toString(QKeySequence::NativeText)));
-    button->setAccessibleName(QStringLiteral("Preview"));
+    button->setAccessibleName(QCoreApplication::translate("PreviewOpener", "Preview"));
     return button;
 }
 
@@ -66,7 +67,7 @@ void PreviewOpener::openPreview()
     const bool firstTime = !m_preview;
     if (firstTime)
         m_preview =
-            loadModule<PreviewPlugin>(m_moduleFolder, "preview.so", QStringLiteral("The preview"))
+            loadModule<PreviewPlugin>(m_moduleFolder, "preview.so", QCoreApplication::translate("PreviewOpener", "The preview"))
                 .createPreview(m_source, runGuarded, m_options, m_editor);
     QWidget* window = m_preview->widget();
     if (firstTime || !window->isVisible()) {

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QShortcut>
 
 namespace {
@@ -33,7 +34,8 @@ std::unique_ptr<SpellComponent> createSpellComponent(const MainFormContext& cont
         return std::make_unique<TVSSpell>(spellDialogPrompt(window));
     std::unique_ptr<SpellComponent> component = context.createSpellComponent(window);
     if (!component)
-        throw AppError(QStringLiteral("The spelling component could not be created"));
+        throw AppError(QCoreApplication::translate("TMainForm",
+                                                   "The spelling component could not be created"));
     return component;
 }
 

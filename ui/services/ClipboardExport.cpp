@@ -5,13 +5,15 @@
 #include "ui/services/MessageBox.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
 
-void showInformation(QWidget* parent, const QString& text)
+void showInformation(QWidget* parent, const QString& source)
 {
-    MessageBox::information(parent, QStringLiteral("Information"), text);
+    MessageBox::information(parent, QCoreApplication::translate("ClipboardExport", "Information"),
+                            QCoreApplication::translate("ClipboardExport", source.toUtf8()));
 }
 
 } // namespace

@@ -10,11 +10,12 @@
 
 class QWidget;
 
-inline const QString adReadyMessage = QStringLiteral(
-    "Your new ad is now in the clipboard. Go to the description item on the web page to post this "
-    "item and press CTRL-V.");
-inline const QString adFailedMessage =
-    QStringLiteral("There was an error creating your ad. Check your entries and try again.");
+// The messages of Finish as written (the source texts); the user reads them translated.
+inline const QString adReadyMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "ClipboardExport", "Your new ad is now in the clipboard. Go to the description item on the web "
+                       "page to post this item and press CTRL-V."));
+inline const QString adFailedMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "ClipboardExport", "There was an error creating your ad. Check your entries and try again."));
 
 // An ad Finish put on the clipboard: the entries it was made of and its bytes as they went there.
 struct ExportedAd

@@ -25,7 +25,7 @@ void runGuarded(QWidget* parent, const std::function<void()>& body)
     } catch (const AppError& error) {
         showErrorBox(parent, error.message());
     } catch (const std::bad_alloc&) {
-        showErrorBox(parent, QStringLiteral("Out of memory"));
+        showErrorBox(parent, QCoreApplication::translate("ErrorGuard", "Out of memory"));
     } catch (const std::exception& error) {
         showErrorBox(parent, QString::fromLocal8Bit(error.what()));
     }

@@ -27,14 +27,16 @@ QObject& loadModuleEntry(const QString& folder, const char* fileName, const QStr
     QPluginLoader loader(path);
     QObject* entry = loader.instance();
     if (!entry)
-        throw AppError(QStringLiteral("%1 could not be opened from %2: %3")
-                           .arg(what, QDir::toNativeSeparators(path), loader.errorString()));
+        throw AppError(
+            QCoreApplication::translate("ModuleLoader", "%1 could not be opened from %2: %3")
+                .arg(what, QDir::toNativeSeparators(path), loader.errorString()));
     return *entry;
 }
 
 AppError notThatModule(const QString& folder, const char* fileName, const QString& what)
 {
-    return AppError(QStringLiteral("%1 could not be opened from %2: it is not that module of "
-                                   "this version of Plakaro")
+    return AppError(QCoreApplication::translate(
+                        "ModuleLoader", "%1 could not be opened from %2: it is not that module of "
+                                        "this version of Plakaro")
                         .arg(what, QDir::toNativeSeparators(modulePath(folder, fileName))));
 }

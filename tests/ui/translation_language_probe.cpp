@@ -1,0 +1,20 @@
+// Prints the language the program's translation loader picks from the environment, one of its
+// captions and one of Qt's own (a standard button), for test_translation_language.
+#include "ui/services/Translations.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A folder given, or where the program looks: beside itself.
+    const ProgramTranslation translation(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                                  : standardTranslationFolder());
+    const QString language = translation.language();
+    std::printf("%s|%s|%s\n", qPrintable(language.isEmpty() ? QStringLiteral("en") : language),
+                qPrintable(QCoreApplication::translate("TMainForm", "Next")),
+                qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));
+    return 0;
+}

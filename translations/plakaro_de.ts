@@ -1,0 +1,942 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AdDocument</name>
+    <message>
+        <source>loading…</source>
+        <translation>wird geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>AdEntry</name>
+    <message>
+        <source>Heading</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title Picture</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Second Picture</source>
+        <translation>Zweites Bild</translation>
+    </message>
+    <message>
+        <source>Shipping And Payment Info</source>
+        <translation>Versand und Bezahlung</translation>
+    </message>
+    <message>
+        <source>Ruby Lane Counter</source>
+        <translation>Ruby-Lane-Zähler</translation>
+    </message>
+    <message>
+        <source>Whole ad</source>
+        <translation>Ganze Anzeige</translation>
+    </message>
+</context>
+<context>
+    <name>AdHistory</name>
+    <message>
+        <source>out of memory</source>
+        <translation>zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The ad history %1 cannot be opened: %2.</source>
+        <translation>Der Anzeigenverlauf %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a new file cannot be started in its place</source>
+        <translation>an seiner Stelle kann keine neue Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing (on Debian, the package libqt6sql6-sqlite)</source>
+        <translation>Der SQLite-Treiber von Qt fehlt (unter Debian das Paket libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>it is not an SQLite database, and it cannot be moved aside to start a new one</source>
+        <translation>sie ist keine SQLite-Datenbank und kann nicht beiseitegelegt werden, um eine neue anzulegen</translation>
+    </message>
+    <message>
+        <source>The file %1 was not a readable ad history. It was moved aside to %2, and a new history was started.</source>
+        <translation>Die Datei %1 war kein lesbarer Anzeigenverlauf. Sie wurde nach %2 verschoben, und ein neuer Verlauf wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>The last ad was not recorded.</source>
+        <translation>Die letzte Anzeige wurde nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The last ad was not recorded in the ad history %1: %2.</source>
+        <translation>Die letzte Anzeige wurde nicht im Anzeigenverlauf %1 aufgezeichnet: %2.</translation>
+    </message>
+    <message>
+        <source>The ad history %1 cannot be read: %2.</source>
+        <translation>Der Anzeigenverlauf %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The ad was not deleted.</source>
+        <translation>Die Anzeige wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>The ad was not deleted from the ad history %1: %2.</source>
+        <translation>Die Anzeige wurde nicht aus dem Anzeigenverlauf %1 gelöscht: %2.</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Plakaro (format %1, this one knows up to %2) and is left as it is</source>
+        <translation>sie stammt von einer neueren Version von Plakaro (Format %1, diese kennt Formate bis %2) und bleibt, wie sie ist</translation>
+    </message>
+</context>
+<context>
+    <name>AdListText</name>
+    <message>
+        <source>(no heading)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+</context>
+<context>
+    <name>AdRenderer</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExport</name>
+    <message>
+        <source>No web browser could be opened for %1</source>
+        <translation>Für %1 konnte kein Webbrowser geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The preview could not be written to %1: %2</source>
+        <translation>Die Vorschau konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardExport</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Your new ad is now in the clipboard. Go to the description item on the web page to post this item and press CTRL-V.</source>
+        <translation>Ihre neue Anzeige ist jetzt in der Zwischenablage. Gehen Sie auf der Webseite zum Beschreibungsfeld dieses Artikels und drücken Sie Strg+V.</translation>
+    </message>
+    <message>
+        <source>There was an error creating your ad. Check your entries and try again.</source>
+        <translation>Beim Erstellen Ihrer Anzeige ist ein Fehler aufgetreten. Prüfen Sie Ihre Eingaben und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorName</name>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>silver</source>
+        <translation>silbergrau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>dunkelrot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliv</translation>
+    </message>
+    <message>
+        <source>bright green</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>dark blue</source>
+        <translation>dunkelblau</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>red %1, green %2, blue %3</source>
+        <translation>Rot %1, Grün %2, Blau %3</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsKeeper</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Save changes to defaults?</source>
+        <translation>Änderungen als Standard speichern?</translation>
+    </message>
+    <message>
+        <source>Current heading colour: %1</source>
+        <translation>Aktuelle Titelfarbe: %1</translation>
+    </message>
+    <message>
+        <source>Current description colour: %1</source>
+        <translation>Aktuelle Textfarbe: %1</translation>
+    </message>
+    <message>
+        <source>Current shipping colour: %1</source>
+        <translation>Aktuelle Versandfarbe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultsStore</name>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryLookup</name>
+    <message>
+        <source>No spelling dictionary found: looked for %1 (.aff and .dic) in %2</source>
+        <translation>Kein Wörterbuch für die Rechtschreibprüfung gefunden: gesucht nach %1 (.aff und .dic) in %2</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuard</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryLink</name>
+    <message>
+        <source>The ad history</source>
+        <translation>Der Anzeigenverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>ListingCheck</name>
+    <message>
+        <source>“%1” could not be loaded: %2.</source>
+        <translation>„%1“ konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” is %2 pixels wide: marketplaces shrink or reject pictures wider than %3 pixels.</source>
+        <translation>„%1“ ist %2 Pixel breit: Marktplätze verkleinern oder verweigern Bilder, die breiter als %3 Pixel sind.</translation>
+    </message>
+    <message>
+        <source>“%1” starts with http://: marketplaces increasingly accept only https addresses.</source>
+        <translation>„%1“ beginnt mit http://: Marktplätze nehmen zunehmend nur noch https-Adressen an.</translation>
+    </message>
+    <message>
+        <source>“%1” is %2: buyers cannot see a picture on the seller&apos;s computer.</source>
+        <translation>„%1“ ist %2: Käufer können kein Bild auf dem Rechner des Verkäufers sehen.</translation>
+    </message>
+    <message>
+        <source>the rest of the ad changes its look.</source>
+        <translation>der Rest der Anzeige sieht anders aus.</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is opened and not closed: %2</source>
+        <translation>&lt;%1&gt; wird geöffnet und nicht geschlossen: %2</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is opened %2 times more than it is closed: %3</source>
+        <translation>&lt;%1&gt; wird %2-mal öfter geöffnet als geschlossen: %3</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that was not opened: %2</source>
+        <translation>&lt;/%1&gt; schließt ein Tag, das nicht geöffnet wurde: %2</translation>
+    </message>
+    <message>
+        <source>&lt;/%1&gt; closes a tag that was not opened, %2 times: %3</source>
+        <translation>&lt;/%1&gt; schließt %2-mal ein Tag, das nicht geöffnet wurde: %3</translation>
+    </message>
+    <message>
+        <source>“%1” is cut short in the ad: a browser reads only “%2”.</source>
+        <translation>„%1“ wird in der Anzeige abgeschnitten: Ein Browser liest nur „%2“.</translation>
+    </message>
+    <message>
+        <source>The ad is %1 characters long: the largest marketplace takes at most %2 characters in an item description.</source>
+        <translation>Die Anzeige ist %1 Zeichen lang: Der größte Marktplatz nimmt höchstens %2 Zeichen in einer Artikelbeschreibung an.</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 could not be opened from %2: %3</source>
+        <translation>%1 konnte nicht aus %2 geöffnet werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
+        <translation>%1 konnte nicht aus %2 geöffnet werden: Die Datei ist nicht dieses Modul dieser Version von Plakaro</translation>
+    </message>
+</context>
+<context>
+    <name>PersonalWordList</name>
+    <message>
+        <source>Cannot read the personal word list %1: %2</source>
+        <translation>Das persönliche Wörterbuch %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the personal word list %1: %2</source>
+        <translation>Das persönliche Wörterbuch %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFailure</name>
+    <message>
+        <source>not found (%1)</source>
+        <translation>nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>not allowed (%1)</source>
+        <translation>nicht erlaubt (%1)</translation>
+    </message>
+    <message>
+        <source>server error (%1)</source>
+        <translation>Serverfehler (%1)</translation>
+    </message>
+    <message>
+        <source>refused by the server (%1)</source>
+        <translation>vom Server abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>timed out</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>server not found</source>
+        <translation>Server nicht gefunden</translation>
+    </message>
+    <message>
+        <source>no network</source>
+        <translation>kein Netzwerk</translation>
+    </message>
+    <message>
+        <source>connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>connection closed by the server</source>
+        <translation>Verbindung vom Server geschlossen</translation>
+    </message>
+    <message>
+        <source>secure connection failed</source>
+        <translation>sichere Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>redirected from https to http, not followed</source>
+        <translation>von https nach http umgeleitet, nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>zu viele Umleitungen</translation>
+    </message>
+    <message>
+        <source>network error %1</source>
+        <translation>Netzwerkfehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFetcher</name>
+    <message>
+        <source>a picture the preview cannot show (%1)</source>
+        <translation>ein Bild, das die Vorschau nicht zeigen kann (%1)</translation>
+    </message>
+    <message>
+        <source>not an image</source>
+        <translation>kein Bild</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewOpener</name>
+    <message>
+        <source>Preview (%1)</source>
+        <translation>Vorschau (%1)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The preview</source>
+        <translation>Die Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>The ad</source>
+        <translation>Die Anzeige</translation>
+    </message>
+    <message>
+        <source>Listing check</source>
+        <translation>Anzeigenprüfung</translation>
+    </message>
+    <message>
+        <source>View in Browser</source>
+        <translation>Im Browser ansehen</translation>
+    </message>
+    <message>
+        <source>The preview could not be made: %1</source>
+        <translation>Die Vorschau konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation>Wird aktualisiert …</translation>
+    </message>
+    <message>
+        <source>Behind the entries: updates when typing pauses</source>
+        <translation>Hinter den Eingaben zurück: wird aktualisiert, sobald die Eingabe ruht</translation>
+    </message>
+</context>
+<context>
+    <name>RecentAdsWindow</name>
+    <message>
+        <source>Recent Ads</source>
+        <translation>Letzte Anzeigen</translation>
+    </message>
+    <message>
+        <source>History status</source>
+        <translation>Zustand des Verlaufs</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Words of the heading, description or shipping text</source>
+        <translation>Wörter aus Titel, Beschreibung oder Versandtext</translation>
+    </message>
+    <message>
+        <source>Recent ads</source>
+        <translation>Letzte Anzeigen</translation>
+    </message>
+    <message>
+        <source>Open fills in the heading, the picture addresses, the description and the counter; your colours, centring and shipping text stay as they are.</source>
+        <translation>Öffnen setzt Titel, Bildadressen, Beschreibung und Zähler ein; Ihre Farben, die Zentrierung und der Versandtext bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No ads recorded yet. Every Finish records its ad here.</source>
+        <translation>Noch keine Anzeigen aufgezeichnet. Jedes „Fertig“ zeichnet seine Anzeige hier auf.</translation>
+    </message>
+    <message>
+        <source>No recorded ad holds these words.</source>
+        <translation>Keine aufgezeichnete Anzeige enthält diese Wörter.</translation>
+    </message>
+    <message>
+        <source>This ad is no longer in the history; another copy of Plakaro may have deleted it.</source>
+        <translation>Diese Anzeige ist nicht mehr im Verlauf; ein anderes laufendes Plakaro hat sie vielleicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Delete %1 from the recent ads? This cannot be undone.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 aus den letzten Anzeigen löschen? Das kann nicht rückgängig gemacht werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>this ad without a heading</source>
+        <translation>diese Anzeige ohne Titel</translation>
+    </message>
+    <message>
+        <source>Delete Ad</source>
+        <translation>Anzeige löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SpellDialog</name>
+    <message>
+        <source>Spelling</source>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Not in dictionary:</source>
+        <translation>Nicht im Wörterbuch:</translation>
+    </message>
+    <message>
+        <source>Sentence</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Change &amp;to:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestions:</source>
+        <translation>&amp;Vorschläge:</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>E&amp;rsetzen</translation>
+    </message>
+    <message>
+        <source>Change &amp;All</source>
+        <translation>&amp;Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore All</source>
+        <translation>Alle i&amp;gnorieren</translation>
+    </message>
+    <message>
+        <source>Add to &amp;Dictionary</source>
+        <translation>Zum &amp;Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not in dictionary: “%1”. Sentence: %2</source>
+        <translation>Nicht im Wörterbuch: „%1“. Satz: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SpellDictionary</name>
+    <message>
+        <source>Cannot load the spelling dictionary %1: %2</source>
+        <translation>Das Wörterbuch %1 für die Rechtschreibprüfung kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über Plakaro</translation>
+    </message>
+    <message>
+        <source>Program icon</source>
+        <translation>Programmsymbol</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>The ads you finished before (Ctrl+H)</source>
+        <translation>Ihre bisher fertiggestellten Anzeigen (Strg+H)</translation>
+    </message>
+    <message>
+        <source>Recent Ads</source>
+        <translation>Letzte Anzeigen</translation>
+    </message>
+    <message>
+        <source>Start help</source>
+        <translation>Hilfe zum Start</translation>
+    </message>
+    <message>
+        <source>Welcome to Plakaro
+
+This program was designed to allow you to create 
+attractive advertisements with minimal effort. 
+These ads can be posted on most auctions, 
+message boards and classifieds sites that allow 
+HTML.
+
+Click the next button, or hit ENTER to start your 
+new ad.
+
+If you are editing a previous ad simply go to the 
+page you need to edit.</source>
+        <translation>Willkommen bei Plakaro
+
+Mit diesem Programm gestalten Sie mit wenig
+Aufwand ansprechende Anzeigen. Sie lassen
+sich in den meisten Auktionen, Foren und
+Kleinanzeigenportalen einstellen, die HTML
+erlauben.
+
+Klicken Sie auf „Weiter“ oder drücken Sie
+die Eingabetaste, um eine neue Anzeige zu
+beginnen.
+
+Um eine frühere Anzeige zu bearbeiten, gehen
+Sie einfach zur gewünschten Seite.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbr.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Heading:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Enter the title of your item here</source>
+        <translation>Geben Sie hier den Titel Ihres Artikels ein</translation>
+    </message>
+    <message>
+        <source>Heading Color</source>
+        <translation>Titelfarbe</translation>
+    </message>
+    <message>
+        <source>Set Heading Color</source>
+        <translation>Titelfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Current Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Heading help</source>
+        <translation>Hilfe zum Titel</translation>
+    </message>
+    <message>
+        <source>Enter the heading of your ad in the box above. 
+
+The heading appears in a larger font at the top of your ad. 
+
+You may also select a color for your heading by pressing the Set Heading Color 
+button.</source>
+        <translation>Geben Sie oben den Titel Ihrer Anzeige ein.
+
+Der Titel erscheint in größerer Schrift oben in Ihrer Anzeige.
+
+Mit dem Knopf „Titelfarbe wählen“ können Sie dem Titel auch eine Farbe
+geben.</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Title Picture (Leave blank if none):</source>
+        <translation>Titelbild (leer, falls keins):</translation>
+    </message>
+    <message>
+        <source>Enter the location of the item&apos;s picture here.</source>
+        <translation>Geben Sie hier die Adresse des Artikelbilds ein.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Second Picture:</source>
+        <translation>Zweites Bild:</translation>
+    </message>
+    <message>
+        <source>Image help</source>
+        <translation>Hilfe zum Bild</translation>
+    </message>
+    <message>
+        <source>Enter the URL of an image to display under your title.
+
+The URL must include the full path to the file.
+
+For example:
+      http://www.yourserver.example/images/blue-vase.jpg
+
+If you do not know how to save images to your server, contact your ISP. Most 
+internet providers allow you some personal storage space and can help you get 
+started.</source>
+        <translation>Geben Sie die URL des Bildes ein, das unter dem Titel erscheint.
+
+Die URL muss den vollständigen Pfad zur Datei enthalten.
+
+Zum Beispiel:
+      http://www.yourserver.example/images/blue-vase.jpg
+
+Wenn Sie nicht wissen, wie Sie Bilder auf Ihren Server laden, fragen
+Sie Ihren Internetanbieter. Die meisten Anbieter stellen Ihnen etwas
+Speicherplatz bereit und helfen Ihnen beim Einstieg.</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Artikeltext:</translation>
+    </message>
+    <message>
+        <source>Enter a full description of the item here.</source>
+        <translation>Beschreiben Sie hier den Artikel vollständig.</translation>
+    </message>
+    <message>
+        <source>Description Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Set Description Color</source>
+        <translation>Textfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Center Description</source>
+        <translation>Text zentrieren</translation>
+    </message>
+    <message>
+        <source>Description help</source>
+        <translation>Hilfe zur Beschreibung</translation>
+    </message>
+    <message>
+        <source>Enter the description of your item or service.
+
+Enter a blank line between paragraphs so that a space will be inserted between 
+them.</source>
+        <translation>Beschreiben Sie Ihren Artikel oder Ihre Dienstleistung.
+
+Trennen Sie Absätze durch eine Leerzeile, damit zwischen ihnen ein
+Abstand entsteht.</translation>
+    </message>
+    <message>
+        <source>Shipping</source>
+        <translation>Versand</translation>
+    </message>
+    <message>
+        <source>Shipping And Payment Info:</source>
+        <translation>Versand und Bezahlung:</translation>
+    </message>
+    <message>
+        <source>Enter the shipping and payment information here.</source>
+        <translation>Geben Sie hier Versand- und Zahlungsangaben ein.</translation>
+    </message>
+    <message>
+        <source>Shipping Color</source>
+        <translation>Versandfarbe</translation>
+    </message>
+    <message>
+        <source>Set Shipping Color</source>
+        <translation>Versandfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Shipping help</source>
+        <translation>Hilfe zum Versand</translation>
+    </message>
+    <message>
+        <source>Enter your shipping and payment policies. This information will be stored and 
+added to the bottom of all your future ads.</source>
+        <translation>Geben Sie Ihre Versand- und Zahlungsbedingungen ein. Sie werden
+gespeichert und unter alle künftigen Anzeigen gesetzt.</translation>
+    </message>
+    <message>
+        <source>Add a Ruby Lane Counter (It&apos;s FREE)</source>
+        <translation>Ruby-Lane-Zähler einfügen (gratis)</translation>
+    </message>
+    <message>
+        <source>Counter help</source>
+        <translation>Hilfe zum Zähler</translation>
+    </message>
+    <message>
+        <source>A Ruby Lane counter will tell you how many people viewed your item.</source>
+        <translation>Ein Ruby-Lane-Zähler zeigt, wie oft Ihr Artikel angesehen wurde.</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Spelling help</source>
+        <translation>Hilfe zur Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Pressing Next, or hitting ENTER will start the 
+spell checker. 
+
+The text in your heading, description and 
+shipping information will be checked.
+
+To skip this feature, click on the Done tab or 
+press the Finish button.</source>
+        <translation>Mit „Weiter“ oder der Eingabetaste starten
+Sie die Rechtschreibprüfung.
+
+Geprüft werden der Text Ihres Titels, der
+Beschreibung und der Versandangaben.
+
+Um diesen Schritt zu überspringen, klicken
+Sie auf den Reiter „Ende“ oder auf
+„Fertig“.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Done help</source>
+        <translation>Hilfe zum Ende</translation>
+    </message>
+    <message>
+        <source>Press the Finish button to place your ad on the 
+Windows Clipboard!
+
+To place your ad go to the add a new item page 
+on the auction, classified ad or message board. 
+Fill in the required fields.
+
+When you are in the description field, the box 
+where you enter your ad text, you can do 1 of 2 
+things to paste your ad, These are:
+1. Select &quot;Edit - Paste&quot; in your browser&apos;s menu.
+or
+2. Press and hold the CTRL key then the &apos;V&apos; key. 
+Then release both.
+
+You will see some unrecognizable text. This is 
+normal.</source>
+        <translation>Mit „Fertig“ kommt Ihre Anzeige in die
+Zwischenablage!
+
+Öffnen Sie dann die Seite zum Einstellen
+eines neuen Artikels bei der Auktion, dem
+Kleinanzeigenportal oder Forum, und füllen
+Sie die Pflichtfelder aus.
+
+Fügen Sie die Anzeige im Beschreibungsfeld
+auf eine von zwei Arten ein:
+1. „Bearbeiten – Einfügen“ im Browsermenü
+oder
+2. Strg gedrückt halten, V drücken, dann
+beide loslassen.
+
+Sie sehen einen unverständlichen Text. Das
+ist normal.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>The spelling component could not be created</source>
+        <translation>Die Rechtschreibprüfung konnte nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>WebAddress</name>
+    <message>
+        <source>not a web address</source>
+        <translation>keine Webadresse</translation>
+    </message>
+</context>
+</TS>
