@@ -39,14 +39,27 @@ void UploadJob::start()
     // Checked before anything is read or asked.
     makeTransfer(m_settings, QString());
     publicAddressOf(m_settings, QStringLiteral("x"));
-    const std::optional<QString> password =
-        PasswordKeeper::ofThisRun().password(m_settings, m_parent, m_services.askPassword);
-    if (!password) {
-        deleteLater();
-        return;
-    }
-    m_transfer = makeTransfer(m_settings, *password);
+    if (!needsPassword(m_settings))
+        return passwordKnown(QString());
+    PasswordKeeper::ofThisRun().password(
+        m_settings, m_parent, m_services.askPassword, this,
+        [this](std::optional<QString> password) { passwordKnown(std::move(password)); });
+}
 
+void UploadJob::passwordKnown(std::optional<QString> password)
+{
+    if (!password)
+        return end();
+    m_services.guard(m_parent, [&] {
+        m_transfer = makeTransfer(m_settings, *password, hostKeyQuestion(m_parent, m_services));
+        startPreparing();
+    });
+    if (!m_transfer)
+        end();
+}
+
+void UploadJob::startPreparing()
+{
     m_progress = new QProgressDialog(m_parent ? m_parent->window() : nullptr);
     m_progress->setObjectName(QStringLiteral("UploadProgress"));
     m_progress->setWindowTitle(tr("Picture Upload"));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class PublicCheck;
 class QProgressDialog;
@@ -31,11 +32,13 @@ public:
               std::function<void(const QString& address)> fill);
     ~UploadJob() override;
 
-    // Reads the settings, asks for the password when none is kept, and starts preparing.
+    // Reads the settings, gets the password (kept, stored or asked), and starts preparing.
     void start();
     void cancel();
 
 private:
+    void passwordKnown(std::optional<QString> password);
+    void startPreparing();
     void prepared();
     void transferred(const StepOutcome& outcome);
     void checked(const StepOutcome& outcome);

@@ -43,7 +43,9 @@ void UploadSettingsDialog::buildForm()
     m_kind = new QComboBox;
     m_kind->setObjectName(QStringLiteral("UploadKind"));
     m_kind->addItem(tr("WebDAV"), QStringLiteral("webdav"));
-    m_server = field("UploadServer", tr("https://example.org/remote.php/dav/files/me"));
+    m_kind->addItem(tr("SFTP"), QStringLiteral("sftp"));
+    m_server = field("UploadServer",
+                     tr("https://example.org/remote.php/dav/files/me, or host:port for SFTP"));
     m_folder = field("UploadFolder", tr("ads"));
     m_user = field("UploadUser", QString());
     m_publicAddress = field("UploadPublicAddress", tr("https://example.org/pictures/ads"));
@@ -115,16 +117,25 @@ void UploadSettingsDialog::test()
         throw AppError(tr("Fill in the server, the user name and the public address first"));
     makeTransfer(m_tested, QString());
     publicAddressOf(m_tested, QStringLiteral("x"));
-    const std::optional<QString> password =
-        PasswordKeeper::ofThisRun().password(m_tested, this, m_services.askPassword);
-    if (!password)
-        return;
+    m_testButton->setEnabled(false);
+    if (!needsPassword(m_tested))
+        return sendProbe(QString());
+    PasswordKeeper::ofThisRun().password(
+        m_tested, this, m_services.askPassword, this, [this](std::optional<QString> password) {
+            m_testButton->setEnabled(true);
+            if (password)
+                m_services.guard(this, [&] { sendProbe(*password); });
+        });
+}
+
+void UploadSettingsDialog::sendProbe(const QString& password)
+{
     m_probeName = QStringLiteral("plakaro-probe-%1.txt")
                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     m_probeBytes = "Plakaro checks that uploads work; this file is removed right away.\n" +
                    m_probeName.toLatin1() + '\n';
     m_failure.clear();
-    m_probe = makeTransfer(m_tested, *password);
+    m_probe = makeTransfer(m_tested, password, hostKeyQuestion(this, m_services));
     connect(m_probe.get(), &PhotoTransfer::finished, this, &UploadSettingsDialog::probeSent);
     m_testButton->setEnabled(false);
     m_testResult->setText(tr("Testing…"));

@@ -34,6 +34,7 @@ private:
     void buildForm();
     void fillIn(const UploadSettings& settings);
     void test();
+    void sendProbe(const QString& password);
     void probeSent(const StepOutcome& outcome);
     void probeSeen(const StepOutcome& outcome);
     void testEnded(const QString& text);

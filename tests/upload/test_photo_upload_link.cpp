@@ -228,8 +228,8 @@ private slots:
         AnsweredBoxes boxes;
         const QStringList before = filesOnServer(*m_server, "ads");
         addPhotoAction(field)->trigger();
+        QTRY_VERIFY(form.findChild<QProgressDialog*>("UploadProgress"));
         QProgressDialog* progress = form.findChild<QProgressDialog*>("UploadProgress");
-        QVERIFY(progress);
         QVERIFY(progress->isVisible());
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
         QTRY_VERIFY(!form.findChild<QProgressDialog*>("UploadProgress"));
