@@ -239,6 +239,53 @@ private slots:
         QCOMPARE(filesOnServer(*m_server, "ads"), before);
     }
 
+    // The first photo, with nowhere set for it yet: the "Picture Upload" dialog comes first.
+    // Cancel there ends it all; filled in and OK, the photo goes up.
+    void firstPhotoAsksWhereItGoes()
+    {
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro")).remove("Upload");
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setText("kept");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(m_otherPhoto); });
+        const PasswordAnswer::ScopedHandler answer(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        int dialogs = 0;
+        const auto answerDialog = [&](bool fillIn) {
+            QTimer::singleShot(0, this, [&, fillIn] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog || dialog->objectName() != "PictureUploadDialog")
+                    return;
+                ++dialogs;
+                if (!fillIn)
+                    return dialog->reject();
+                control<QLineEdit>(*dialog, "UploadServer")->setText(m_server->davUrl().toString());
+                control<QLineEdit>(*dialog, "UploadFolder")->setText("first");
+                control<QLineEdit>(*dialog, "UploadUser")->setText("seller");
+                control<QLineEdit>(*dialog, "UploadPublicAddress")
+                    ->setText(m_server->publicUrl("first").toString());
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+        };
+
+        answerDialog(false);
+        addPhotoAction(field)->trigger();
+        QCOMPARE(dialogs, 1);
+        QTest::qWait(200);
+        QCOMPARE(field->text(), QString("kept"));
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(!QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"))
+                     .contains("Upload/Server"));
+
+        answerDialog(true);
+        addPhotoAction(field)->trigger();
+        QCOMPARE(dialogs, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(field->text().startsWith(m_server->publicUrl("first/").toString()),
+                                 20'000);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
     // The "Picture Upload" dialog: Test sends a probe, sees it and removes it; OK keeps the
     // settings in Plakaro.conf, group Upload.
     void settingsDialogTestsAndKeeps()
