@@ -21,7 +21,7 @@ small="$prefix/share/icons/hicolor/32x32/apps/plakaro.png"
 large="$prefix/share/icons/hicolor/64x64/apps/plakaro.png"
 
 [ -x "$prefix/bin/plakaro" ] || fail "bin/plakaro missing or not executable"
-for module in preview.so history.so; do
+for module in preview.so history.so upload.so; do
     [ -f "$prefix/bin/$module_dir/$module" ] || fail "no module at bin/$module_dir/$module"
 done
 for file in "$entry" "$scalable" "$small" "$large"; do

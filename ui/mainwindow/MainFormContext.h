@@ -27,7 +27,7 @@ struct MainFormContext
     QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The ad history's database file; empty: the one in the program's data folder.
     QString historyPath = {};
-    // Where the program's modules are: the preview and the ad history.
+    // Where the program's modules are: the preview, the ad history and the picture upload.
     QString moduleFolder = standardModuleFolder();
     // The preview's own places and limits.
     PreviewOptions previewOptions = {};

@@ -10,6 +10,7 @@
 #include "ui/mainwindow/HistoryLink.h"
 #include "ui/mainwindow/ListingProfileSetting.h"
 #include "ui/mainwindow/PageFocus.h"
+#include "ui/mainwindow/PhotoUploadLink.h"
 #include "ui/mainwindow/PreviewOpener.h"
 #include "ui/mainwindow/SessionEndAnswer.h"
 #include "ui/mainwindow/SpellCheckRun.h"
@@ -112,6 +113,10 @@ void TMainForm::setUpParts()
     m_spellCheck = new SpellCheckRun(
         *VSpell1, {ui->PageCtrl, ui->Heading, ui->Description, ui->Shipping}, this);
     connect(m_spellCheck, &SpellCheckRun::closeWanted, this, &QWidget::close);
+
+    m_upload =
+        new PhotoUploadLink({ui->Picture, ui->Picture2},
+                            {m_context.moduleFolder, m_context.previewOptions.pictureLimits}, this);
 
     m_history = new HistoryLink({m_context.moduleFolder, m_context.historyPath}, this);
     connect(m_history, &HistoryLink::openRequested, this, [this](const AdContent& entries) {

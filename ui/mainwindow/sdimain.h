@@ -12,6 +12,7 @@
 
 class DefaultsKeeper;
 class HistoryLink;
+class PhotoUploadLink;
 class PreviewOpener;
 class QAbstractButton;
 class QPushButton;
@@ -34,6 +35,7 @@ class TMainForm;
 //   SpellCheckRun     the spell-check pass
 //   HistoryLink       recording finished ads, and the Recent Ads window
 //   PreviewOpener     the preview
+//   PhotoUploadLink   a photo from the computer into a picture field, uploaded and checked
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -91,6 +93,9 @@ public:
     // The preview of the ad: the eye in the tab strip's corner and Ctrl+Shift+P open it.
     PreviewOpener* previewOpener() const { return m_preview; }
 
+    // Photos into the picture fields: the fields' action, a dropped file, Ctrl+O in a field.
+    PhotoUploadLink* photoUpload() const { return m_upload; }
+
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
@@ -128,4 +133,5 @@ private:
     SpellCheckRun* m_spellCheck = nullptr;
     HistoryLink* m_history = nullptr;
     PreviewOpener* m_preview = nullptr;
+    PhotoUploadLink* m_upload = nullptr;
 };

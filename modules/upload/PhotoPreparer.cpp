@@ -1,0 +1,170 @@
+#include "modules/upload/PhotoPreparer.h"
+
+#include "core/common/AppError.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstring>
+
+namespace {
+
+constexpr int jpegQuality = 85;
+// Larger than any photo a camera makes; a bigger file is refused before it is read.
+constexpr qint64 largestPhotoFile = 200LL * 1024 * 1024;
+// Decoding a picture this large, even scaled, is not worth the memory: 200 megapixels.
+constexpr qint64 mostPixels = 200'000'000;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PhotoPreparer", text);
+}
+
+AppError unreadable(const QString& path, const QString& why)
+{
+    return AppError(tr("The photo %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
+}
+
+// Only a regular file is read, so a named pipe or a device never blocks or feeds the reader.
+QByteArray readPhotoFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw unreadable(path, tr("there is no such file"));
+    if (!info.isFile())
+        throw unreadable(path, tr("it is not a file"));
+    if (info.size() > largestPhotoFile)
+        throw unreadable(path, tr("the file is larger than 200 MB"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable(path, file.errorString());
+    QByteArray bytes = file.read(largestPhotoFile + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(path, file.errorString());
+    return bytes;
+}
+
+QSize fittedSize(QSize size, int longestSide)
+{
+    const int longest = std::max(size.width(), size.height());
+    if (longest <= longestSide)
+        return size;
+    // Rounded to the nearest pixel, never below one.
+    const auto side = [&](int length) {
+        return std::max(1, int((qint64(length) * longestSide + longest / 2) / longest));
+    };
+    return QSize(side(size.width()), side(size.height()));
+}
+
+QImage decode(const QString& path, QBuffer& file, int longestSide)
+{
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    if (!readablePhotoFormats().contains(reader.format().toLower()))
+        throw unreadable(path, tr("it is not a JPEG, PNG or WebP picture"));
+    // The EXIF orientation is applied to the pixels, and the tag itself is not written again.
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        if (qint64(stored.width()) * stored.height() > mostPixels)
+            throw unreadable(path, tr("the picture has more than 200 million pixels"));
+        // The JPEG reader decodes straight at a fraction of the size and scales the rest.
+        const QSize wanted = fittedSize(stored, longestSide);
+        if (wanted != stored)
+            reader.setScaledSize(wanted);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        throw unreadable(path, reader.errorString());
+    return image;
+}
+
+bool hasTransparency(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return false;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A new image holding only the pixels: no text keys, no colour space, nothing an encoder could
+// write beside them.
+QImage pixelsOnly(const QImage& image, QImage::Format format)
+{
+    const QImage source = image.convertToFormat(format);
+    QImage bare(source.size(), format);
+    const auto lineBytes = size_t(std::min(source.bytesPerLine(), bare.bytesPerLine()));
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(bare.scanLine(y), source.constScanLine(y), lineBytes);
+    return bare;
+}
+
+QByteArray encode(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (qstrcmp(format, "jpeg") == 0) {
+        writer.setQuality(jpegQuality);
+        writer.setOptimizedWrite(true);
+    }
+    if (!writer.write(image))
+        throw AppError(tr("The photo cannot be prepared: %1").arg(writer.errorString()));
+    return bytes;
+}
+
+} // namespace
+
+QList<QByteArray> readablePhotoFormats()
+{
+    QList<QByteArray> readable;
+    const QList<QByteArray> known = QImageReader::supportedImageFormats();
+    for (const char* format : {"jpeg", "png", "webp", "heif", "heic"}) {
+        if (known.contains(format))
+            readable.append(QByteArray(format));
+    }
+    return readable;
+}
+
+PreparedPhoto preparePhoto(const QString& path, int longestSide)
+{
+    QByteArray original = readPhotoFile(path);
+    QBuffer file(&original);
+    file.open(QIODevice::ReadOnly);
+    QImage image = decode(path, file, longestSide);
+    original.clear();
+
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace::SRgb)
+        image.convertToColorSpace(QColorSpace::SRgb);
+    // A format whose reader cannot scale while decoding is scaled here.
+    const QSize wanted = fittedSize(image.size(), longestSide);
+    if (wanted != image.size())
+        image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    const bool transparent = hasTransparency(image);
+    PreparedPhoto photo;
+    photo.bytes = transparent ? encode(pixelsOnly(image, QImage::Format_ARGB32), "png")
+                              : encode(pixelsOnly(image, QImage::Format_RGB888), "jpeg");
+    photo.size = image.size();
+    photo.fileName =
+        QString::fromLatin1(
+            QCryptographicHash::hash(photo.bytes, QCryptographicHash::Sha256).toHex()) +
+        (transparent ? QStringLiteral(".png") : QStringLiteral(".jpg"));
+    return photo;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/upload/UploadSettings.h"
+
+// The upload settings in the program's own settings file (Plakaro.conf, group "Upload").
+UploadSettings loadUploadSettings();
+// Writes them there; throws AppError when the file cannot be written.
+void saveUploadSettings(const UploadSettings& settings);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// Apache 2 with mod_dav on 127.0.0.1, over TLS with a certificate from a test certificate
+// authority made for this run. /dav/ takes uploads with Basic authentication (user "seller");
+// /pub/ shows the same files to anyone, as a web host's public folder does. Started by the
+// constructor, stopped by the destructor; as root it runs as "nobody" (see AnotherUser.h).
+class LocalDavServer
+{
+public:
+    static constexpr const char* user = "seller";
+    static constexpr const char* password = "correct horse";
+
+    LocalDavServer();
+    ~LocalDavServer();
+
+    // False, with the reason in error(), when the server did not come up.
+    bool running() const { return m_running; }
+    QString error() const { return m_error; }
+
+    // https://127.0.0.1:<port>/dav and /pub, each with PATH added.
+    QUrl davUrl(const QString& path = {}) const;
+    QUrl publicUrl(const QString& path = {}) const;
+    // The file behind /dav/PATH on disk.
+    QString filePath(const QString& path) const;
+    // The test authority's certificate, for the client's trust.
+    QList<QSslCertificate> authority() const;
+    // Makes the client trust the test authority (or, with false, only the system's).
+    void trustAuthority(bool trusted = true) const;
+
+private:
+    bool run(const QString& program, const QStringList& arguments);
+    bool makeCertificates();
+    bool writeConfiguration();
+    bool waitUntilListening();
+
+    QTemporaryDir m_dir;
+    quint16 m_port = 0;
+    QProcess m_apache;
+    bool m_running = false;
+    QString m_error;
+};

@@ -1,0 +1,364 @@
+// A photo from this computer into a picture field of the real window: the field's action, Ctrl+O
+// and a dropped file; the upload module loaded only then; Apache with mod_dav over TLS on
+// 127.0.0.1 as the seller's server.
+#include "tests/AnsweredBoxes.h"
+#include "tests/TestFiles.h"
+#include "tests/preview/LocalNetworkOnly.h"
+#include "tests/ui/MainFormTesting.h"
+#include "tests/upload/LocalDavServer.h"
+#include "tests/upload/TestPhotos.h"
+#include "ui/dialogs/UploadDialogs.h"
+#include "ui/mainwindow/PhotoUploadLink.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+bool uploadModuleLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("/upload.so");
+}
+
+QLineEdit* pictureField(const QWidget& form, const char* name)
+{
+    return control<QLineEdit>(form, name);
+}
+
+QAction* addPhotoAction(QLineEdit* field)
+{
+    return field->findChild<QAction*>(field->objectName() + "AddPhoto");
+}
+
+// The picture's file name on the server: a SHA-256 in hex and the extension.
+QString uploadedName(const QString& address)
+{
+    return address.section('/', -1);
+}
+
+QStringList filesOnServer(const LocalDavServer& server, const QString& folder)
+{
+    return QDir(server.filePath(folder)).entryList(QDir::Files);
+}
+
+} // namespace
+
+class TestPhotoUploadLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        LocalNetworkOnly::install();
+        QVERIFY(m_photos.isValid());
+        m_server = std::make_unique<LocalDavServer>();
+        QVERIFY2(m_server->running(), qPrintable(m_server->error()));
+        m_server->trustAuthority();
+
+        const QString thumbnail = m_photos.filePath("thumb.jpg");
+        QVERIFY(saveImage(twoHalves(160, 80), thumbnail, "JPEG"));
+        m_phonePhoto = m_photos.filePath("IMG_home.jpg");
+        QVERIFY(saveImage(twoHalves(3200, 1600), m_phonePhoto, "JPEG"));
+        QVERIFY(addPhoneMetadata(m_phonePhoto, thumbnail));
+        m_otherPhoto = m_photos.filePath("other.png");
+        QVERIFY(saveImage(twoHalves(300, 300, Qt::yellow, Qt::green), m_otherPhoto, "PNG"));
+    }
+    void init()
+    {
+        writeSettings(m_server->publicUrl("ads").toString());
+        m_passwordQuestions = 0;
+    }
+    void cleanupTestCase() { m_server.reset(); }
+
+    // Nothing of the upload exists until a photo is added. First, because a module once loaded
+    // stays for the rest of the run.
+    void fieldsOfferTheActionAndLoadNothing()
+    {
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        for (const char* name : {"Picture", "Picture2"}) {
+            QLineEdit* field = pictureField(form, name);
+            QAction* action = addPhotoAction(field);
+            QVERIFY(action);
+            QCOMPARE(action->text(), QString("Add a photo from this computer…"));
+            QVERIFY(action->toolTip().contains("Ctrl+O"));
+            // Inside the field, at its end, and no tab stop of its own.
+            QVERIFY(field->actions().contains(action));
+            for (QToolButton* button : field->findChildren<QToolButton*>())
+                QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(field->width(), 521);
+            QCOMPARE(field->pos().x(), 4);
+        }
+        QCOMPARE(pictureField(form, "Picture")->pos().y(), 20);
+        QCOMPARE(pictureField(form, "Picture2")->pos().y(), 66);
+        QVERIFY(!uploadModuleLoaded());
+    }
+
+    // Ctrl+O in a field, a file chosen, the password once: the field gets the checked address
+    // as an edit, and the server has the photo without its metadata.
+    void photoGoesUpAndItsAddressIntoTheField()
+    {
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(2);
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setFocus();
+        QTest::keyClicks(field, "old text");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(m_phonePhoto); });
+        const PasswordAnswer::ScopedHandler password(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+
+        QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
+
+        QTRY_VERIFY_WITH_TIMEOUT(field->text().startsWith(m_server->publicUrl("ads/").toString()),
+                                 20'000);
+        QVERIFY(uploadModuleLoaded());
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(m_passwordQuestions, 1);
+        const QString name = uploadedName(field->text());
+        QVERIFY(QRegularExpression("^[0-9a-f]{64}\\.jpg$").match(name).hasMatch());
+        const QString onServer = m_server->filePath("ads/" + name);
+        QVERIFY(!fileBytes(onServer).contains("Exif"));
+        const QJsonObject tags = exifTags(onServer);
+        QVERIFY(!tags.isEmpty());
+        QVERIFY(!tags.contains("GPS:GPSLatitude"));
+        QVERIFY(!tags.contains("IFD0:Make"));
+        QCOMPARE(tags.value("File:ImageWidth").toInt(), 800);
+        QCOMPARE(tags.value("File:ImageHeight").toInt(), 1600);
+
+        // An edit like typing: Ctrl+Z gives the old text back.
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString("old text"));
+
+        // The second photo, through the field's action, needs no password again.
+        const PhotoFileChoice::ScopedHandler other([&] { return std::optional(m_otherPhoto); });
+        QLineEdit* second = pictureField(form, "Picture2");
+        addPhotoAction(second)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(second->text().endsWith(".jpg"), 20'000);
+        QVERIFY(second->text() != field->text());
+        QCOMPARE(m_passwordQuestions, 1);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    void droppedFileIsAdded()
+    {
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(2);
+        QLineEdit* field = pictureField(form, "Picture2");
+        const PasswordAnswer::ScopedHandler password(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(m_otherPhoto)});
+        QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(field, &drop);
+        QTRY_VERIFY_WITH_TIMEOUT(field->text().startsWith(m_server->publicUrl("ads/").toString()),
+                                 20'000);
+        QVERIFY(!field->text().contains("other"));
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // When the public address shows something else, or the password is refused, the seller is
+    // told why and the field keeps its text.
+    void failuresLeaveTheField_data()
+    {
+        QTest::addColumn<QString>("publicFolder");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("public address elsewhere")
+            << "elsewhere" << LocalDavServer::password
+            << "does not show the uploaded file: the server answered 404";
+        QTest::newRow("password refused") << "ads"
+                                          << "wrong"
+                                          << "The server did not accept the user name or password";
+    }
+    void failuresLeaveTheField()
+    {
+        QFETCH(QString, publicFolder);
+        QFETCH(QString, password);
+        QFETCH(QString, said);
+        writeSettings(m_server->publicUrl(publicFolder).toString(),
+                      password == LocalDavServer::password ? "127.0.0.1" : "localhost");
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setText("kept");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(m_otherPhoto); });
+        const PasswordAnswer::ScopedHandler answer(answerPassword(password));
+        AnsweredBoxes boxes;
+        addPhotoAction(field)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown.size(), 1, 20'000);
+        QVERIFY2(boxes.texts().first().contains(said), qPrintable(boxes.texts().first()));
+        QCOMPARE(boxes.shown.first().icon, QMessageBox::Critical);
+        QCOMPARE(field->text(), QString("kept"));
+        QVERIFY(!boxes.texts().first().contains(password + "."));
+    }
+
+    void cancelLeavesTheField()
+    {
+        const QString large = m_photos.filePath("large.jpg");
+        QVERIFY(saveImage(twoHalves(6000, 4000), large, "JPEG"));
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setText("kept");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(large); });
+        const PasswordAnswer::ScopedHandler answer(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        const QStringList before = filesOnServer(*m_server, "ads");
+        addPhotoAction(field)->trigger();
+        QTRY_VERIFY(form.findChild<QProgressDialog*>("UploadProgress"));
+        QProgressDialog* progress = form.findChild<QProgressDialog*>("UploadProgress");
+        QVERIFY(progress->isVisible());
+        QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!form.findChild<QProgressDialog*>("UploadProgress"));
+        QTest::qWait(1500);
+        QCOMPARE(field->text(), QString("kept"));
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(filesOnServer(*m_server, "ads"), before);
+    }
+
+    // The first photo, with nowhere set for it yet: the "Picture Upload" dialog comes first.
+    // Cancel there ends it all; filled in and OK, the photo goes up.
+    void firstPhotoAsksWhereItGoes()
+    {
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro")).remove("Upload");
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setText("kept");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(m_otherPhoto); });
+        const PasswordAnswer::ScopedHandler answer(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        int dialogs = 0;
+        const auto answerDialog = [&](bool fillIn) {
+            QTimer::singleShot(0, this, [&, fillIn] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog || dialog->objectName() != "PictureUploadDialog")
+                    return;
+                ++dialogs;
+                if (!fillIn)
+                    return dialog->reject();
+                control<QLineEdit>(*dialog, "UploadServer")->setText(m_server->davUrl().toString());
+                control<QLineEdit>(*dialog, "UploadFolder")->setText("first");
+                control<QLineEdit>(*dialog, "UploadUser")->setText("seller");
+                control<QLineEdit>(*dialog, "UploadPublicAddress")
+                    ->setText(m_server->publicUrl("first").toString());
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+        };
+
+        answerDialog(false);
+        addPhotoAction(field)->trigger();
+        QCOMPARE(dialogs, 1);
+        QTest::qWait(200);
+        QCOMPARE(field->text(), QString("kept"));
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(!QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"))
+                     .contains("Upload/Server"));
+
+        answerDialog(true);
+        addPhotoAction(field)->trigger();
+        QCOMPARE(dialogs, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(field->text().startsWith(m_server->publicUrl("first/").toString()),
+                                 20'000);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // The "Picture Upload" dialog: Test sends a probe, sees it and removes it; OK keeps the
+    // settings in Plakaro.conf, group Upload.
+    void settingsDialogTestsAndKeeps()
+    {
+        QSettings().remove("Upload");
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro")).remove("Upload");
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        const PasswordAnswer::ScopedHandler answer(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        QString testResult;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "PictureUploadDialog")
+                return;
+            control<QComboBox>(*dialog, "UploadKind")->setCurrentIndex(0);
+            control<QLineEdit>(*dialog, "UploadServer")->setText(m_server->davUrl().toString());
+            control<QLineEdit>(*dialog, "UploadFolder")->setText("probe-folder");
+            control<QLineEdit>(*dialog, "UploadUser")->setText("seller");
+            control<QLineEdit>(*dialog, "UploadPublicAddress")
+                ->setText(m_server->publicUrl("probe-folder").toString());
+            QTest::mouseClick(control<QPushButton>(*dialog, "UploadTest"), Qt::LeftButton);
+            auto* result = control<QLabel>(*dialog, "UploadTestResult");
+            if (!QTest::qWaitFor([&] { return result->text().startsWith("The test"); }, 20'000))
+                qWarning() << "no test result:" << result->text();
+            testResult = result->text();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        form.photoUpload()->editSettings();
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY2(testResult.startsWith("The test worked"), qPrintable(testResult));
+        QCOMPARE(filesOnServer(*m_server, "probe-folder"), QStringList());
+
+        const QSettings kept(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"));
+        QCOMPARE(kept.value("Upload/Kind").toString(), QString("webdav"));
+        QCOMPARE(kept.value("Upload/Server").toString(), m_server->davUrl().toString());
+        QCOMPARE(kept.value("Upload/Folder").toString(), QString("probe-folder"));
+        QCOMPARE(kept.value("Upload/User").toString(), QString("seller"));
+        QCOMPARE(kept.value("Upload/PublicAddress").toString(),
+                 m_server->publicUrl("probe-folder").toString());
+        QFile conf(kept.fileName());
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        QVERIFY(!conf.readAll().contains(LocalDavServer::password));
+    }
+
+private:
+    // HOST names the same server another way: a server the run has no password for yet.
+    void writeSettings(const QString& publicAddress, const QString& host = "127.0.0.1")
+    {
+        QUrl server = m_server->davUrl();
+        server.setHost(host);
+        QSettings settings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"));
+        settings.setValue("Upload/Kind", "webdav");
+        settings.setValue("Upload/Server", server.toString());
+        settings.setValue("Upload/Folder", "ads");
+        settings.setValue("Upload/User", LocalDavServer::user);
+        settings.setValue("Upload/PublicAddress", publicAddress);
+    }
+
+    PasswordAnswer::Handler answerPassword(const QString& password)
+    {
+        return [this, password](const QString&) {
+            ++m_passwordQuestions;
+            return std::optional(password);
+        };
+    }
+
+    QTemporaryDir m_photos;
+    std::unique_ptr<LocalDavServer> m_server;
+    QString m_phonePhoto;
+    QString m_otherPhoto;
+    int m_passwordQuestions = 0;
+};
+
+QTEST_MAIN(TestPhotoUploadLink)
+#include "test_photo_upload_link.moc"
