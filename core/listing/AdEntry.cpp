@@ -1,5 +1,7 @@
 #include "core/listing/AdEntry.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 
 QString adEntryName(AdEntry entry)
@@ -21,4 +23,29 @@ QString adEntryName(AdEntry entry)
         break;
     }
     return QCoreApplication::translate("AdEntry", "Whole ad");
+}
+
+const std::string* entryText(const AdContent& content, AdEntry entry)
+{
+    switch (entry) {
+    case AdEntry::Heading:
+        return &content.Heading;
+    case AdEntry::Picture:
+        return &content.Picture;
+    case AdEntry::Description:
+        return &content.Description;
+    case AdEntry::Picture2:
+        return &content.Picture2;
+    case AdEntry::Shipping:
+        return &content.Shipping;
+    case AdEntry::Counter:
+    case AdEntry::WholeAd:
+        break;
+    }
+    return nullptr;
+}
+
+std::string* entryText(AdContent& content, AdEntry entry)
+{
+    return const_cast<std::string*>(entryText(std::as_const(content), entry));
 }

@@ -16,22 +16,6 @@ void require(bool condition)
         std::abort();
 }
 
-const std::string& entryText(const AdContent& content, AdEntry entry)
-{
-    switch (entry) {
-    case AdEntry::Heading:
-        return content.Heading;
-    case AdEntry::Picture:
-        return content.Picture;
-    case AdEntry::Picture2:
-        return content.Picture2;
-    case AdEntry::Shipping:
-        return content.Shipping;
-    default:
-        return content.Description;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -56,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (!finding.fix)
             continue;
         require(finding.fix->edit.entry == finding.entry);
-        require(editedText(entryText(c, finding.entry), finding.fix->edit).has_value());
+        const std::string* text = entryText(c, finding.entry);
+        require(text && editedText(*text, finding.fix->edit).has_value());
     }
     return 0;
 }

@@ -54,22 +54,6 @@ std::vector<ListingFinding> check(std::string_view profile, const AdContent& con
     return checkListing(listingProfile(profile), content, ComposeAd(content), {});
 }
 
-std::string& entryText(AdContent& content, AdEntry entry)
-{
-    switch (entry) {
-    case AdEntry::Heading:
-        return content.Heading;
-    case AdEntry::Picture:
-        return content.Picture;
-    case AdEntry::Picture2:
-        return content.Picture2;
-    case AdEntry::Shipping:
-        return content.Shipping;
-    default:
-        return content.Description;
-    }
-}
-
 } // namespace
 
 class TestListingProfiles : public QObject
@@ -342,12 +326,12 @@ private slots:
         QCOMPARE(findings.front().entry, entry);
 
         AdContent after = content;
-        const std::optional<std::string> edited = editedText(entryText(after, entry), fix.edit);
+        const std::optional<std::string> edited = editedText(*entryText(after, entry), fix.edit);
         QVERIFY(edited);
         QCOMPARE(*edited, fixed);
-        entryText(after, entry) = *edited;
+        *entryText(after, entry) = *edited;
         // Nothing else of the ad changes.
-        entryText(content, entry) = fixed;
+        *entryText(content, entry) = fixed;
         QCOMPARE(ComposeAd(after), ComposeAd(content));
         QVERIFY2(check(ebayProfileId, after).empty(),
                  qPrintable(described(check(ebayProfileId, after)).join('\n')));

@@ -19,22 +19,6 @@ namespace {
 const std::string Summary = R"(<div vocab="https://schema.org/" typeof="Product">)"
                             R"(<span property="description">Blue vase.</span></div>)";
 
-std::string& entryText(AdContent& content, AdEntry entry)
-{
-    switch (entry) {
-    case AdEntry::Heading:
-        return content.Heading;
-    case AdEntry::Picture:
-        return content.Picture;
-    case AdEntry::Picture2:
-        return content.Picture2;
-    case AdEntry::Shipping:
-        return content.Shipping;
-    default:
-        return content.Description;
-    }
-}
-
 // A preview whose fixes are made in its own entries, as the wizard would make them, and which
 // keeps its profile in memory.
 struct FixingPreview
@@ -54,10 +38,10 @@ struct FixingPreview
                                                  [this](const EntryEdit& edit) {
                                                      edits.push_back(edit);
                                                      const auto edited = editedText(
-                                                         entryText(content, edit.entry), edit);
+                                                         *entryText(content, edit.entry), edit);
                                                      if (!edited)
                                                          return QStringLiteral("changed since");
-                                                     entryText(content, edit.entry) = *edited;
+                                                     *entryText(content, edit.entry) = *edited;
                                                      window->entriesChanged();
                                                      return QString();
                                                  });
