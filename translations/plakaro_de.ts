@@ -97,6 +97,18 @@
         <source>it was made by a newer version of Plakaro (format %1, this one knows up to %2) and is left as it is</source>
         <translation>sie stammt von einer neueren Version von Plakaro (Format %1, diese kennt Formate bis %2) und bleibt, wie sie ist</translation>
     </message>
+    <message>
+        <source>it is an SQLite database of another program, and so is %1</source>
+        <translation>sie ist eine SQLite-Datenbank eines anderen Programms, und %1 ebenfalls</translation>
+    </message>
+    <message>
+        <source>The file %1 is an SQLite database of another program, not an ad history; it was left as it is, and the ad history is kept in %2.</source>
+        <translation>Die Datei %1 ist eine SQLite-Datenbank eines anderen Programms, kein Anzeigenverlauf; sie bleibt, wie sie ist, und der Anzeigenverlauf wird in %2 geführt.</translation>
+    </message>
+    <message>
+        <source>The ad history %1 was damaged. It was moved aside to %2, and a new history was started with the ads that could still be read: %3 saved, %4 lost.</source>
+        <translation>Der Anzeigenverlauf %1 war beschädigt. Er wurde nach %2 verschoben, und ein neuer Verlauf wurde mit den Anzeigen angelegt, die sich noch lesen ließen: %3 gerettet, %4 verloren.</translation>
+    </message>
 </context>
 <context>
     <name>AdListText</name>
@@ -246,6 +258,10 @@
         <source>Failed to create key %1</source>
         <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>The shipping text could not be saved to %1: %2</source>
+        <translation>Der Versandtext konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>DictionaryLookup</name>
@@ -263,10 +279,55 @@
     </message>
 </context>
 <context>
+    <name>EntryFixer</name>
+    <message>
+        <source>Only the seller&apos;s own entries can be changed.</source>
+        <translation>Nur die eigenen Eingaben des Verkäufers können geändert werden.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be changed while its spelling is checked.</source>
+        <translation>„%1“ kann nicht geändert werden, während die Rechtschreibung geprüft wird.</translation>
+    </message>
+    <message>
+        <source>“%1” has changed since it was checked; the check follows it now.</source>
+        <translation>„%1“ wurde seit der Prüfung geändert; die Prüfung folgt jetzt dem neuen Stand.</translation>
+    </message>
+</context>
+<context>
     <name>ErrorGuard</name>
     <message>
         <source>Out of memory</source>
         <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+</context>
+<context>
+    <name>FindingsPanel</name>
+    <message>
+        <source>Listing check</source>
+        <translation>Anzeigenprüfung</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 · %2: %3</source>
+        <translation>%1 · %2: %3</translation>
+    </message>
+    <message>
+        <source>Near “%1”</source>
+        <translation>Bei „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… und %n weiterer Befund.</numerusform>
+            <numerusform>… und %n weitere Befunde.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -322,6 +383,84 @@
         <source>The ad is %1 characters long: the largest marketplace takes at most %2 characters in an item description.</source>
         <translation>Die Anzeige ist %1 Zeichen lang: Der größte Marktplatz nimmt höchstens %2 Zeichen in einer Artikelbeschreibung an.</translation>
     </message>
+    <message>
+        <source>Use https</source>
+        <translation>https verwenden</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>%1 is active content (scripts, plug-ins, frames, forms), which marketplaces refuse.</source>
+        <translation>%1 ist aktiver Inhalt (Skripte, Plugins, Frames, Formulare), den Marktplätze ablehnen.</translation>
+    </message>
+    <message>
+        <source>&lt;meta http-equiv=&quot;refresh&quot;&gt; sends the buyer to another page, which marketplaces refuse.</source>
+        <translation>&lt;meta http-equiv=&quot;refresh&quot;&gt; schickt den Käufer auf eine andere Seite, was Marktplätze ablehnen.</translation>
+    </message>
+    <message>
+        <source>&lt;base&gt; changes where every link of the page leads, which marketplaces refuse.</source>
+        <translation>&lt;base&gt; ändert das Ziel jedes Links der Seite, was Marktplätze ablehnen.</translation>
+    </message>
+    <message>
+        <source>The attribute %1 runs a script, which marketplaces refuse.</source>
+        <translation>Das Attribut %1 führt ein Skript aus, was Marktplätze ablehnen.</translation>
+    </message>
+    <message>
+        <source>%1 gives a script address, which marketplaces refuse.</source>
+        <translation>%1 enthält eine Skriptadresse, was Marktplätze ablehnen.</translation>
+    </message>
+    <message>
+        <source>The link “%1” starts with http://: %2 takes only https links.</source>
+        <translation>Der Link „%1“ beginnt mit http://: %2 nimmt nur https-Links an.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 pixels wide: %3 asks for at most %4 pixels.</source>
+        <translation>%1 ist %2 Pixel breit: %3 verlangt höchstens %4 Pixel.</translation>
+    </message>
+    <message>
+        <source>Write &amp;lt;</source>
+        <translation>&amp;&amp;lt; schreiben</translation>
+    </message>
+    <message>
+        <source>A “&lt;” starts no tag: browsers show it, but some sites refuse it as invalid HTML.</source>
+        <translation>Ein „&lt;“ beginnt hier kein Tag: Browser zeigen es an, aber manche Seiten lehnen es als ungültiges HTML ab.</translation>
+    </message>
+    <message>
+        <source>There is no mobile summary: phones show a summary of at most %1 characters, and without one %2 picks the text itself.</source>
+        <translation>Es gibt keine mobile Zusammenfassung: Mobiltelefone zeigen eine Zusammenfassung von höchstens %1 Zeichen, und ohne sie wählt %2 den Text selbst aus.</translation>
+    </message>
+    <message>
+        <source>Add a mobile summary</source>
+        <translation>Mobile Zusammenfassung hinzufügen</translation>
+    </message>
+    <message>
+        <source>The mobile summary is %1 characters long: phones show at most %2.</source>
+        <translation>Die mobile Zusammenfassung ist %1 Zeichen lang: Mobiltelefone zeigen höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The mobile summary holds &lt;%1&gt;: only lists and line breaks may be in it.</source>
+        <translation>Die mobile Zusammenfassung enthält &lt;%1&gt;: Darin sind nur Listen und Zeilenumbrüche erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>ListingProfile</name>
+    <message>
+        <source>eBay</source>
+        <translation>eBay</translation>
+    </message>
+    <message>
+        <source>Other HTML site</source>
+        <translation>Andere HTML-Seite</translation>
+    </message>
+</context>
+<context>
+    <name>ListingProfileSetting</name>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleLoader</name>
@@ -332,6 +471,28 @@
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
         <translation>%1 konnte nicht aus %2 geöffnet werden: Die Datei ist nicht dieses Modul dieser Version von Plakaro</translation>
+    </message>
+</context>
+<context>
+    <name>OwnedFile</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and the link or its target belongs to another user</source>
+        <translation>das ist eine symbolische Verknüpfung, und die Verknüpfung oder ihr Ziel gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that leads nowhere</source>
+        <translation>das ist eine symbolische Verknüpfung, die ins Leere führt</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeeper</name>
+    <message>
+        <source>Password of %1 on %2:</source>
+        <translation>Passwort von %1 auf %2:</translation>
     </message>
 </context>
 <context>
@@ -347,6 +508,56 @@
     <message>
         <source>its folder cannot be made</source>
         <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoPreparer</name>
+    <message>
+        <source>The photo %1 cannot be read: %2</source>
+        <translation>Das Foto %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>die Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is larger than 200 MB</source>
+        <translation>die Datei ist größer als 200 MB</translation>
+    </message>
+    <message>
+        <source>it is not a JPEG, PNG or WebP picture</source>
+        <translation>es ist kein JPEG-, PNG- oder WebP-Bild</translation>
+    </message>
+    <message>
+        <source>the picture has more than 200 million pixels</source>
+        <translation>das Bild hat mehr als 200 Millionen Pixel</translation>
+    </message>
+    <message>
+        <source>The photo cannot be prepared: %1</source>
+        <translation>Das Foto kann nicht vorbereitet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoUploadLink</name>
+    <message>
+        <source>The picture upload</source>
+        <translation>Der Bild-Upload</translation>
+    </message>
+    <message>
+        <source>Add a photo from this computer…</source>
+        <translation>Foto von diesem Rechner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Add a photo from this computer… (%1)</source>
+        <translation>Foto von diesem Rechner hinzufügen … (%1)</translation>
+    </message>
+    <message>
+        <source>Picture Upload…</source>
+        <translation>Bild-Upload …</translation>
     </message>
 </context>
 <context>
@@ -422,6 +633,18 @@
         <source>larger than %1 bytes</source>
         <translation>größer als %1 Byte</translation>
     </message>
+    <message>
+        <source>not shown: %1 × %2 pixels, more than the preview has room for (%3 megapixels, %4 MB for all its pictures)</source>
+        <translation>nicht angezeigt: %1 × %2 Pixel, mehr als die Vorschau Platz hat (%3 Megapixel, %4 MB für alle ihre Bilder)</translation>
+    </message>
+    <message>
+        <source>took longer than %1 s</source>
+        <translation>dauerte länger als %1 s</translation>
+    </message>
+    <message>
+        <source>took longer than %1 ms</source>
+        <translation>dauerte länger als %1 ms</translation>
+    </message>
 </context>
 <context>
     <name>PreviewOpener</name>
@@ -449,10 +672,6 @@
         <translation>Die Anzeige</translation>
     </message>
     <message>
-        <source>Listing check</source>
-        <translation>Anzeigenprüfung</translation>
-    </message>
-    <message>
         <source>View in Browser</source>
         <translation>Im Browser ansehen</translation>
     </message>
@@ -467,6 +686,53 @@
     <message>
         <source>Behind the entries: updates when typing pauses</source>
         <translation>Hinter den Eingaben zurück: wird aktualisiert, sobald die Eingabe ruht</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k for:</source>
+        <translation>&amp;Prüfen für:</translation>
+    </message>
+    <message>
+        <source>Check for</source>
+        <translation>Prüfen für</translation>
+    </message>
+    <message>
+        <source>The choice of “%1” is not kept for the next time: %2</source>
+        <translation>Die Auswahl „%1“ wird nicht für das nächste Mal gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Fetching “%1” to see that it shows the same picture…</source>
+        <translation>„%1“ wird abgerufen, um zu prüfen, ob es dasselbe Bild zeigt …</translation>
+    </message>
+    <message>
+        <source>The entries cannot be changed from here.</source>
+        <translation>Die Eingaben können von hier aus nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The address stays as it is: “%1” could not be loaded: %2.</source>
+        <translation>Die Adresse bleibt, wie sie ist: „%1“ konnte nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The address stays as it is: “%1” could not be loaded to compare: %2.</source>
+        <translation>Die Adresse bleibt, wie sie ist: „%1“ konnte zum Vergleich nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The address stays as it is: “%1” shows another picture.</source>
+        <translation>Die Adresse bleibt, wie sie ist: „%1“ zeigt ein anderes Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>PublicCheck</name>
+    <message>
+        <source>The public address %1 does not show the uploaded file: it sends more than %2 MB</source>
+        <translation>Die öffentliche Adresse %1 zeigt die hochgeladene Datei nicht: Sie liefert mehr als %2 MB</translation>
+    </message>
+    <message>
+        <source>The public address %1 does not show the uploaded file: the server answered %2 %3</source>
+        <translation>Die öffentliche Adresse %1 zeigt die hochgeladene Datei nicht: Der Server antwortete %2 %3</translation>
+    </message>
+    <message>
+        <source>The public address %1 does not show the uploaded file: it sends other bytes</source>
+        <translation>Die öffentliche Adresse %1 zeigt die hochgeladene Datei nicht: Sie liefert andere Daten</translation>
     </message>
 </context>
 <context>
@@ -538,6 +804,68 @@
     <message>
         <source>Delete Ad</source>
         <translation>Anzeige löschen</translation>
+    </message>
+</context>
+<context>
+    <name>SftpTransfer</name>
+    <message>
+        <source>The SFTP connection could not be set up</source>
+        <translation>Die SFTP-Verbindung konnte nicht aufgebaut werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The host key of %1 is not the one in %2: it is now %3. Someone may be listening in, or the server was set up anew; nothing was sent. If its owner confirms the new key, remove the old line from that file and try again</source>
+        <translation>Der Host-Schlüssel von %1 ist nicht der in %2: Er lautet jetzt %3. Vielleicht hört jemand mit, oder der Server wurde neu eingerichtet; es wurde nichts gesendet. Wenn sein Betreiber den neuen Schlüssel bestätigt, entfernen Sie die alte Zeile aus dieser Datei und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The server %1 is not known yet. Its host key&apos;s fingerprint is
+
+%2
+
+Trust it only when it is the one the server&apos;s owner gives. Trust it and remember it in %3?</source>
+        <translation>Der Server %1 ist noch nicht bekannt. Der Fingerabdruck seines Host-Schlüssels lautet
+
+%2
+
+Vertrauen Sie ihm nur, wenn es der ist, den der Betreiber des Servers angibt. Ihm vertrauen und ihn in %3 speichern?</translation>
+    </message>
+    <message>
+        <source>The host key could not be written to %1: %2</source>
+        <translation>Der Host-Schlüssel konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The host key of %1 could not be checked: %2</source>
+        <translation>Der Host-Schlüssel von %1 konnte nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not accept %2 with the keys of ssh-agent or ~/.ssh (a key with a passphrase must be added to ssh-agent with ssh-add)</source>
+        <translation>%1 hat %2 mit den Schlüsseln aus ssh-agent oder ~/.ssh nicht angenommen (ein Schlüssel mit Passphrase muss mit ssh-add zu ssh-agent hinzugefügt werden)</translation>
+    </message>
+    <message>
+        <source>%1 offers no SFTP: %2</source>
+        <translation>%1 bietet kein SFTP an: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made on %2: %3</source>
+        <translation>Der Ordner %1 konnte auf %2 nicht angelegt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed from %2: %3</source>
+        <translation>%1 konnte nicht von %2 entfernt werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be written on %2: %3</source>
+        <translation>%1 konnte nicht auf %2 geschrieben werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShippingLocations</name>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -933,10 +1261,179 @@ ist normal.</translation>
     </message>
 </context>
 <context>
+    <name>TransferFactory</name>
+    <message>
+        <source>The WebDAV folder</source>
+        <translation>Der WebDAV-Ordner</translation>
+    </message>
+    <message>
+        <source>The public address</source>
+        <translation>Die öffentliche Adresse</translation>
+    </message>
+    <message>
+        <source>Unknown Server</source>
+        <translation>Unbekannter Server</translation>
+    </message>
+</context>
+<context>
+    <name>UploadAddress</name>
+    <message>
+        <source>%1 &quot;%2&quot; is no web address</source>
+        <translation>%1 „%2“ ist keine Webadresse</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; starts with http://: only https:// keeps the photo and the password from being read on the way</source>
+        <translation>%1 „%2“ beginnt mit http://: Nur https:// schützt das Foto und das Passwort davor, unterwegs mitgelesen zu werden</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a user name or password: put the user name in its own field</source>
+        <translation>%1 „%2“ enthält einen Benutzernamen oder ein Passwort: Tragen Sie den Benutzernamen in sein eigenes Feld ein</translation>
+    </message>
+</context>
+<context>
+    <name>UploadDialogs</name>
+    <message>
+        <source>Add a Photo</source>
+        <translation>Foto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.heic *.heif *.JPG *.JPEG *.PNG *.WEBP *.HEIC *.HEIF);;All files (*)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png *.webp *.heic *.heif *.JPG *.JPEG *.PNG *.WEBP *.HEIC *.HEIF);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Picture Upload</source>
+        <translation>Bild-Upload</translation>
+    </message>
+</context>
+<context>
+    <name>UploadJob</name>
+    <message>
+        <source>Say first where photos go: choose &quot;Picture Upload…&quot; in the picture field&apos;s menu and fill in the server, the user name and the public address</source>
+        <translation>Legen Sie zuerst fest, wohin Fotos gehen: Wählen Sie „Bild-Upload …“ im Menü des Bildfelds und geben Sie Server, Benutzernamen und öffentliche Adresse ein</translation>
+    </message>
+    <message>
+        <source>Picture Upload</source>
+        <translation>Bild-Upload</translation>
+    </message>
+    <message>
+        <source>Preparing the photo…</source>
+        <translation>Foto wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Out of memory while preparing the photo</source>
+        <translation>Zu wenig Arbeitsspeicher beim Vorbereiten des Fotos</translation>
+    </message>
+    <message>
+        <source>Uploading the photo…</source>
+        <translation>Foto wird hochgeladen …</translation>
+    </message>
+    <message>
+        <source>Checking the photo at its public address…</source>
+        <translation>Foto wird unter seiner öffentlichen Adresse geprüft …</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSettingsDialog</name>
+    <message>
+        <source>Picture Upload</source>
+        <translation>Bild-Upload</translation>
+    </message>
+    <message>
+        <source>WebDAV</source>
+        <translation>WebDAV</translation>
+    </message>
+    <message>
+        <source>SFTP</source>
+        <translation>SFTP</translation>
+    </message>
+    <message>
+        <source>https://example.org/remote.php/dav/files/me, or host:port for SFTP</source>
+        <translation>https://example.org/remote.php/dav/files/ich, oder Host:Port für SFTP</translation>
+    </message>
+    <message>
+        <source>ads</source>
+        <translation>anzeigen</translation>
+    </message>
+    <message>
+        <source>https://example.org/pictures/ads</source>
+        <translation>https://example.org/bilder/anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Public address:</source>
+        <translation>Ö&amp;ffentliche Adresse:</translation>
+    </message>
+    <message>
+        <source>Fill in the server, the user name and the public address first</source>
+        <translation>Geben Sie zuerst Server, Benutzernamen und öffentliche Adresse ein</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>Wird getestet …</translation>
+    </message>
+    <message>
+        <source>The test file %1 could not be removed again: %2</source>
+        <translation>Die Testdatei %1 konnte nicht wieder entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>The test worked: a file was uploaded, seen at the public address and removed again.</source>
+        <translation>Der Test war erfolgreich: Eine Datei wurde hochgeladen, unter der öffentlichen Adresse gefunden und wieder entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSettingsFile</name>
+    <message>
+        <source>The upload settings could not be saved in %1</source>
+        <translation>Die Upload-Einstellungen konnten nicht in %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>WebAddress</name>
     <message>
         <source>not a web address</source>
         <translation>keine Webadresse</translation>
+    </message>
+</context>
+<context>
+    <name>WebDavTransfer</name>
+    <message>
+        <source>The secure connection to %1 failed: %2</source>
+        <translation>Die sichere Verbindung zu %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The server did not accept the user name or password for %1</source>
+        <translation>Der Server hat Benutzername oder Passwort für %1 nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The server at %1 stopped answering</source>
+        <translation>Der Server unter %1 antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>The server answered %1 %2 for %3</source>
+        <translation>Der Server antwortete %1 %2 für %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
 </context>
 </TS>

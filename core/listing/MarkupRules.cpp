@@ -19,11 +19,6 @@ namespace {
 using Findings = std::vector<ListingFinding>;
 using Severity = ListingFinding::Severity;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ListingCheck", text);
-}
-
 // Elements that run code, embed a plug-in or a frame, or take input: what marketplaces refuse.
 // How much a fix takes out of each depends on what it holds.
 enum class Removal {
@@ -118,7 +113,7 @@ ListingFix removeFix(const QString& what, AdEntry entry, std::vector<TextChange>
 {
     ListingFix fix;
     fix.kind = ListingFix::Kind::Remove;
-    fix.label = tr("Remove %1").arg(what);
+    fix.label = QCoreApplication::translate("ListingCheck", "Remove %1").arg(what);
     fix.edit = {entry, std::move(changes)};
     return fix;
 }
@@ -155,11 +150,13 @@ void reportElement(const TagList& list, std::size_t index, const ActiveElement& 
             changes.push_back(removal(text, begin, end));
         fix = removeFix(name, entry, std::move(changes));
     }
-    findings.push_back({entry,
-                        tr("%1 is active content (scripts, plug-ins, frames, forms), which "
-                           "marketplaces refuse.")
-                            .arg(name),
-                        Severity::Fault, wordsAround(text, tag.begin, tag.end), std::move(fix)});
+    findings.push_back(
+        {entry,
+         QCoreApplication::translate(
+             "ListingCheck", "%1 is active content (scripts, plug-ins, frames, forms), which "
+                             "marketplaces refuse.")
+             .arg(name),
+         Severity::Fault, wordsAround(text, tag.begin, tag.end), std::move(fix)});
 }
 
 void reportTag(const HtmlTag& tag, const QString& message, AdEntry entry, std::string_view text,
@@ -238,32 +235,40 @@ void checkActiveContent(const TagList& list, AdEntry entry, std::string_view tex
         }
         if (isRefresh(tag)) {
             reportTag(tag,
-                      tr("<meta http-equiv=\"refresh\"> sends the buyer to another page, which "
-                         "marketplaces refuse."),
+                      QCoreApplication::translate(
+                          "ListingCheck",
+                          "<meta http-equiv=\"refresh\"> sends the buyer to another page, which "
+                          "marketplaces refuse."),
                       entry, text, findings);
             continue;
         }
         if (equalsIgnoringCase(tag.name, "base")) {
             reportTag(tag,
-                      tr("<base> changes where every link of the page leads, which marketplaces "
-                         "refuse."),
+                      QCoreApplication::translate(
+                          "ListingCheck",
+                          "<base> changes where every link of the page leads, which marketplaces "
+                          "refuse."),
                       entry, text, findings);
             continue;
         }
         for (const HtmlAttribute& attribute : tag.attributes) {
             const auto name = [&attribute] { return fromAdText(lowerCase(attribute.name)); };
             if (isEventAttribute(attribute.name))
-                reportAttribute(
-                    attribute,
-                    tr("The attribute %1 runs a script, which marketplaces refuse.").arg(name()),
-                    entry, text, findings);
+                reportAttribute(attribute,
+                                QCoreApplication::translate(
+                                    "ListingCheck",
+                                    "The attribute %1 runs a script, which marketplaces refuse.")
+                                    .arg(name()),
+                                entry, text, findings);
             else if ((equalsIgnoringCase(attribute.name, "href") ||
                       equalsIgnoringCase(attribute.name, "src")) &&
                      isScriptAddress(attribute.value))
                 reportAttribute(
                     attribute,
-                    tr("%1 gives a script address, which marketplaces refuse.").arg(name()), entry,
-                    text, findings);
+                    QCoreApplication::translate(
+                        "ListingCheck", "%1 gives a script address, which marketplaces refuse.")
+                        .arg(name()),
+                    entry, text, findings);
         }
     }
 }
@@ -277,11 +282,13 @@ void checkLinks(const ListingProfile& profile, const TagList& list, AdEntry entr
             continue;
         const std::string address = schemeView(href->value);
         if (addressKind(address) == AddressKind::Plain)
-            findings.push_back({entry,
-                                tr("The link “%1” starts with http://: %2 takes only https "
-                                   "links.")
-                                    .arg(fromAdText(address), profile.displayName()),
-                                Severity::Fault, wordsAround(text, href->begin, href->end)});
+            findings.push_back(
+                {entry,
+                 QCoreApplication::translate(
+                     "ListingCheck", "The link “%1” starts with http://: %2 takes only https "
+                                     "links.")
+                     .arg(fromAdText(address), profile.displayName()),
+                 Severity::Fault, wordsAround(text, href->begin, href->end)});
     }
 }
 
@@ -359,11 +366,13 @@ void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry ent
                  std::string_view text, Findings& findings)
 {
     const auto report = [&](const HtmlTag& tag, const HtmlAttribute& attribute, double width) {
-        findings.push_back({entry,
-                            tr("%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
-                                .arg(tagText(tag.name), pixelText(width), profile.displayName(),
-                                     QString::number(profile.maxWidth)),
-                            Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
+        findings.push_back(
+            {entry,
+             QCoreApplication::translate("ListingCheck",
+                                         "%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
+                 .arg(tagText(tag.name), pixelText(width), profile.displayName(),
+                      QString::number(profile.maxWidth)),
+             Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
     };
     for (const HtmlTag& tag : list.tags) {
         if (tag.closing)
@@ -385,12 +394,14 @@ void checkLessThans(const TagList& list, AdEntry entry, std::string_view text, F
     for (const std::size_t at : list.strayLessThans) {
         ListingFix fix;
         fix.kind = ListingFix::Kind::EscapeLessThan;
-        fix.label = tr("Write &lt;");
+        fix.label = QCoreApplication::translate("ListingCheck", "Write &lt;");
         fix.edit = {entry, {{at, at + 1, "<", "&lt;"}}};
-        findings.push_back({entry,
-                            tr("A “<” starts no tag: browsers show it, but some sites refuse it "
-                               "as invalid HTML."),
-                            Severity::Note, wordsAround(text, at, at + 1), std::move(fix)});
+        findings.push_back(
+            {entry,
+             QCoreApplication::translate(
+                 "ListingCheck", "A “<” starts no tag: browsers show it, but some sites refuse it "
+                                 "as invalid HTML."),
+             Severity::Note, wordsAround(text, at, at + 1), std::move(fix)});
     }
 }
 

@@ -15,11 +15,6 @@ namespace {
 using Findings = std::vector<ListingFinding>;
 using Severity = ListingFinding::Severity;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ListingCheck", text);
-}
-
 constexpr std::array<std::string_view, 4> summaryTags{"ul", "ol", "li", "br"};
 
 bool allowedInSummary(std::string_view name)
@@ -242,15 +237,17 @@ void checkMobileSummary(const ListingProfile& profile, std::string_view descript
     const QString limit = QString::number(profile.maxSummaryCharacters);
     if (!summary) {
         ListingFinding finding{AdEntry::Description,
-                               tr("There is no mobile summary: phones show a summary of at most "
-                                  "%1 characters, and without one %2 picks the text itself.")
+                               QCoreApplication::translate(
+                                   "ListingCheck",
+                                   "There is no mobile summary: phones show a summary of at most "
+                                   "%1 characters, and without one %2 picks the text itself.")
                                    .arg(limit, profile.displayName()),
                                Severity::Note};
         const std::string sentences = firstSentences(description, profile.maxSummaryCharacters);
         if (!sentences.empty()) {
             ListingFix fix;
             fix.kind = ListingFix::Kind::AddSummary;
-            fix.label = tr("Add a mobile summary");
+            fix.label = QCoreApplication::translate("ListingCheck", "Add a mobile summary");
             fix.edit = {AdEntry::Description, {{0, 0, {}, mobileSummaryMarkup(sentences)}}};
             finding.fix = std::move(fix);
         }
@@ -259,15 +256,18 @@ void checkMobileSummary(const ListingProfile& profile, std::string_view descript
     }
     if (summary->textCharacters > profile.maxSummaryCharacters)
         findings.push_back({AdEntry::Description,
-                            tr("The mobile summary is %1 characters long: phones show at most %2.")
+                            QCoreApplication::translate(
+                                "ListingCheck",
+                                "The mobile summary is %1 characters long: phones show at most %2.")
                                 .arg(QString::number(summary->textCharacters), limit),
                             Severity::Fault,
                             wordsAround(description, summary->begin, summary->end)});
     if (summary->stranger)
         findings.push_back(
             {AdEntry::Description,
-             tr("The mobile summary holds <%1>: only lists and line breaks may be "
-                "in it.")
+             QCoreApplication::translate(
+                 "ListingCheck", "The mobile summary holds <%1>: only lists and line breaks may be "
+                                 "in it.")
                  .arg(fromAdText(summary->stranger->name).toLower()),
              Severity::Fault,
              wordsAround(description, summary->stranger->begin, summary->stranger->end)});

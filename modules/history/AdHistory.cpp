@@ -154,8 +154,9 @@ template <typename Body> bool AdHistory::attempt(Access access, const Wording& w
         try {
             ensureOpen();
         } catch (...) {
-            m_openError = QCoreApplication::translate("AdHistory", "The ad history %1 cannot be opened: %2.")
-                              .arg(shownPath(), reasonOfCurrentException());
+            m_openError =
+                QCoreApplication::translate("AdHistory", "The ad history %1 cannot be opened: %2.")
+                    .arg(shownPath(), reasonOfCurrentException());
             if (!wording.notDone.isEmpty())
                 failed(access, wording.notDone);
             return false;
@@ -305,15 +306,17 @@ bool AdHistory::holdsDatabase()
 void AdHistory::useFileBesideForeign()
 {
     if (!m_foreignFile.isEmpty())
-        throw SqlFailure(QStringLiteral("it is an SQLite database of another program, and so is "
-                                        "%1")
+        throw SqlFailure(QCoreApplication::translate(
+                             "AdHistory", "it is an SQLite database of another program, and so is "
+                                          "%1")
                              .arg(QDir::toNativeSeparators(m_foreignFile)));
     m_foreignFile = m_filePath;
     const QFileInfo foreign(m_filePath);
     m_filePath = foreign.dir().filePath(foreign.completeBaseName() + QStringLiteral(".plakaro.") +
                                         foreign.suffix());
-    m_notice = QStringLiteral("The file %1 is an SQLite database of another program, not an ad "
-                              "history; it was left as it is, and the ad history is kept in %2.")
+    m_notice = QCoreApplication::translate(
+                   "AdHistory", "The file %1 is an SQLite database of another program, not an ad "
+                                "history; it was left as it is, and the ad history is kept in %2.")
                    .arg(QDir::toNativeSeparators(m_foreignFile), shownPath());
 }
 
@@ -329,12 +332,14 @@ bool AdHistory::replaceWithSalvage()
         return false;
     }
     const SalvageCount count = salvageAds(movedTo, QSqlDatabase::database(m_connectionName, false));
-    m_notice = QStringLiteral("The ad history %1 was damaged. It was moved aside to %2, and a new "
-                              "history was started with the ads that could still be read: %3 "
-                              "saved, %4 lost.")
-                   .arg(shownPath(), QDir::toNativeSeparators(movedTo))
-                   .arg(count.saved)
-                   .arg(count.lost);
+    m_notice =
+        QCoreApplication::translate(
+            "AdHistory", "The ad history %1 was damaged. It was moved aside to %2, and a new "
+                         "history was started with the ads that could still be read: %3 "
+                         "saved, %4 lost.")
+            .arg(shownPath(), QDir::toNativeSeparators(movedTo))
+            .arg(count.saved)
+            .arg(count.lost);
     return true;
 }
 
@@ -376,7 +381,8 @@ bool AdHistory::recordWaiting()
 {
     static const Wording wording{
         QCoreApplication::translate("AdHistory", "The last ad was not recorded."),
-        QCoreApplication::translate("AdHistory", "The last ad was not recorded in the ad history %1: %2.")};
+        QCoreApplication::translate("AdHistory",
+                                    "The last ad was not recorded in the ad history %1: %2.")};
     while (!m_waiting.empty()) {
         const Finished& ad = m_waiting.front();
         bool busy = false;

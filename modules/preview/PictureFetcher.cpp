@@ -21,8 +21,9 @@ FetchedPicture failed(const QString& reason, bool passing = false)
 
 QString notShownReason(QSize size, const PictureBudget& budget)
 {
-    return QStringLiteral("not shown: %1 × %2 pixels, more than the preview has room for "
-                          "(%3 megapixels, %4 MB for all its pictures)")
+    return QCoreApplication::translate(
+               "PictureFetcher", "not shown: %1 × %2 pixels, more than the preview has room for "
+                                 "(%3 megapixels, %4 MB for all its pictures)")
         .arg(size.width())
         .arg(size.height())
         .arg(QString::number(static_cast<double>(budget.maxPixels()) / 1e6, 'g', 3))
@@ -194,8 +195,9 @@ QString PictureFetcher::tookTooLongReason() const
 {
     const auto ms = m_limits.timeout.count();
     if (ms % 1000 == 0)
-        return QStringLiteral("took longer than %1 s").arg(ms / 1000);
-    return QStringLiteral("took longer than %1 ms").arg(ms);
+        return QCoreApplication::translate("PictureFetcher", "took longer than %1 s")
+            .arg(ms / 1000);
+    return QCoreApplication::translate("PictureFetcher", "took longer than %1 ms").arg(ms);
 }
 
 // A server that announces more than the limit is not read at all.

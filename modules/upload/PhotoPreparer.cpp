@@ -23,14 +23,10 @@ constexpr qint64 largestPhotoFile = 200LL * 1024 * 1024;
 // Decoding a picture this large, even scaled, is not worth the memory: 200 megapixels.
 constexpr qint64 mostPixels = 200'000'000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PhotoPreparer", text);
-}
-
 AppError unreadable(const QString& path, const QString& why)
 {
-    return AppError(tr("The photo %1 cannot be read: %2").arg(QDir::toNativeSeparators(path), why));
+    return AppError(QCoreApplication::translate("PhotoPreparer", "The photo %1 cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(path), why));
 }
 
 // Only a regular file is read, so a named pipe or a device never blocks or feeds the reader.
@@ -38,11 +34,13 @@ QByteArray readPhotoFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw unreadable(path, tr("there is no such file"));
+        throw unreadable(path,
+                         QCoreApplication::translate("PhotoPreparer", "there is no such file"));
     if (!info.isFile())
-        throw unreadable(path, tr("it is not a file"));
+        throw unreadable(path, QCoreApplication::translate("PhotoPreparer", "it is not a file"));
     if (info.size() > largestPhotoFile)
-        throw unreadable(path, tr("the file is larger than 200 MB"));
+        throw unreadable(
+            path, QCoreApplication::translate("PhotoPreparer", "the file is larger than 200 MB"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw unreadable(path, file.errorString());
@@ -69,13 +67,16 @@ QImage decode(const QString& path, QBuffer& file, int longestSide)
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     if (!readablePhotoFormats().contains(reader.format().toLower()))
-        throw unreadable(path, tr("it is not a JPEG, PNG or WebP picture"));
+        throw unreadable(path, QCoreApplication::translate(
+                                   "PhotoPreparer", "it is not a JPEG, PNG or WebP picture"));
     // The EXIF orientation is applied to the pixels, and the tag itself is not written again.
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isValid()) {
         if (qint64(stored.width()) * stored.height() > mostPixels)
-            throw unreadable(path, tr("the picture has more than 200 million pixels"));
+            throw unreadable(
+                path, QCoreApplication::translate("PhotoPreparer",
+                                                  "the picture has more than 200 million pixels"));
         // The JPEG reader decodes straight at a fraction of the size and scales the rest.
         const QSize wanted = fittedSize(stored, longestSide);
         if (wanted != stored)
@@ -125,7 +126,9 @@ QByteArray encode(const QImage& image, const char* format)
         writer.setOptimizedWrite(true);
     }
     if (!writer.write(image))
-        throw AppError(tr("The photo cannot be prepared: %1").arg(writer.errorString()));
+        throw AppError(
+            QCoreApplication::translate("PhotoPreparer", "The photo cannot be prepared: %1")
+                .arg(writer.errorString()));
     return bytes;
 }
 

@@ -13,11 +13,6 @@ namespace {
 // Without a byte moving for this long, the transfer is given up.
 constexpr int stallTimeout = 30'000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WebDavTransfer", text);
-}
-
 int statusOf(QNetworkReply* reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -43,20 +38,26 @@ QString webFailure(QNetworkReply* reply, const QUrl& address)
     const int status = statusOf(reply);
     switch (reply->error()) {
     case QNetworkReply::SslHandshakeFailedError:
-        return tr("The secure connection to %1 failed: %2").arg(where, reply->errorString());
+        return QCoreApplication::translate("WebDavTransfer",
+                                           "The secure connection to %1 failed: %2")
+            .arg(where, reply->errorString());
     case QNetworkReply::AuthenticationRequiredError:
-        return tr("The server did not accept the user name or password for %1").arg(where);
+        return QCoreApplication::translate(
+                   "WebDavTransfer", "The server did not accept the user name or password for %1")
+            .arg(where);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return tr("The server at %1 stopped answering").arg(where);
+        return QCoreApplication::translate("WebDavTransfer", "The server at %1 stopped answering")
+            .arg(where);
     default:
         break;
     }
     if (status != 0)
-        return tr("The server answered %1 %2 for %3")
+        return QCoreApplication::translate("WebDavTransfer", "The server answered %1 %2 for %3")
             .arg(status)
             .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(), where);
-    return tr("%1 could not be reached: %2").arg(where, reply->errorString());
+    return QCoreApplication::translate("WebDavTransfer", "%1 could not be reached: %2")
+        .arg(where, reply->errorString());
 }
 
 WebDavTransfer::WebDavTransfer(QUrl server, const QString& folder, QString user, QString password,
