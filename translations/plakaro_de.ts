@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Write &amp;lt;</source>
-        <translation>&amp;&amp;lt; schreiben</translation>
+        <translation>&amp;lt; schreiben</translation>
     </message>
     <message>
         <source>A “&lt;” starts no tag: browsers show it, but some sites refuse it as invalid HTML.</source>

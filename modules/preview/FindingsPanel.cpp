@@ -77,8 +77,11 @@ void FindingsPanel::addRow(const ListingFinding& finding, int index)
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     layout->addWidget(text, 1);
     if (finding.fix) {
-        auto* button = new QPushButton(finding.fix->label, row);
+        // The label is plain text: an '&' in it ("Write &lt;") is shown, not taken as a shortcut.
+        auto* button =
+            new QPushButton(QString(finding.fix->label).replace(u'&', QStringLiteral("&&")), row);
         button->setObjectName(QStringLiteral("FixButton"));
+        button->setAccessibleName(finding.fix->label);
         button->setAutoDefault(false);
         button->setAccessibleDescription(describe(finding));
         connect(button, &QPushButton::clicked, this, [this, index] { emit fixChosen(index); });

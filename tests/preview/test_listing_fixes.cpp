@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,7 +48,7 @@ bool caughtUp(TMainForm& form)
 QPushButton* fixButton(TMainForm& form, const QString& label)
 {
     for (QPushButton* button : previewWindow(form)->findChildren<QPushButton*>("FixButton")) {
-        if (button->text() == label && button->isEnabled())
+        if (button->accessibleName() == label && button->isEnabled())
             return button;
     }
     return nullptr;
@@ -196,6 +197,9 @@ private slots:
         form.previewOpener()->openPreview();
         QTRY_VERIFY(caughtUp(form));
         QTRY_VERIFY(fixButton(form, "Write &lt;"));
+        // Shown as written, "&lt;" and all, with no shortcut letter taken from it.
+        QCOMPARE(fixButton(form, "Write &lt;")->text(), QStringLiteral("Write &&lt;"));
+        QVERIFY(QKeySequence::mnemonic(fixButton(form, "Write &lt;")->text()).isEmpty());
         control<QPlainTextEdit>(form, "Shipping")->setReadOnly(true);
         QTest::mouseClick(fixButton(form, "Write &lt;"), Qt::LeftButton);
         QCOMPARE(fieldText(form, "Shipping"), QStringLiteral("Paid < 5 days"));
