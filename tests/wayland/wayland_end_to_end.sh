@@ -23,6 +23,7 @@ if [ -z "${PLAKARO_WAYLAND_INNER:-}" ]; then
     cp "$PLAKARO_MODULES"/*.so "$module_dir/"
     printf 'Buyer pays shipping.\r\nPayment by bank transfer.' >"$work/app/bin/shipping.cfg"
     cp "$here/wayland_end_to_end.sh" "$work/run.sh"
+    cp "$here/../e2e/sample_ad.sh" "$work/sample_ad.sh"
     run=(env PLAKARO_WAYLAND_INNER="$work" bash "$work/run.sh" "$work/app/bin/plakaro")
     if [ "$(id -u)" -eq 0 ]; then
         chown -R 65534:65534 "$work"
@@ -34,6 +35,7 @@ fi
 
 # From here on: the unprivileged part, in the folder prepared above.
 work=$PLAKARO_WAYLAND_INNER
+source "$work/sample_ad.sh"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -109,20 +111,9 @@ window_shown Plakaro
 grep -q '"app_id": "plakaro"' <(swaymsg -t get_tree) || fail "the window's app id is not plakaro"
 sleep 0.5
 
-keys Return                                   # Start page: new ad, Heading page
-keys Tab                                      # from the tab strip into the heading
-typed 'Blue glass vase'
-keys Return                                   # Next, the Image page
-typed 'http://pics.example/vase.jpg'
-keys Tab Tab Return                           # Back, Next: the Description page
-typed 'Hand blown glass'; keys Return Return; typed 'Ten inches tall'
-keys Tab Tab Return                           # Back, Next: the Shipping page
-keys Tab Tab Tab Tab Return                   # Back, Next, Cancel, Finish
-answer_box Information
+type_sample_ad
 
-counter='<br><center><table><tr><td align=center><font face=arial size=1><b>Page views:<br><a href=http://counter.plakaro.example target=_top><img src=http://counter.plakaro.example/box.gif width=60 height=20 border=0><br>Ruby Lane</a></td></tr></table></center><p>'
-footer='<center><hr><p>This ad was created by <B>Plakaro 3.0</B><BR>Go to <A HREF="http://www.plakaro.example/download.html">Fennimar</a> to download a copy today!<P></center></blockquote>'
-expected="<blockquote><center><font size=+2 color=000000><b><i>Blue glass vase</b></i></font><p><img src=http://pics.example/vase.jpg><p></center><font size=+1 color=000000> Hand blown glass<p> Ten inches tall</font><p><center></center><font size=+1 color=000000> Buyer pays shipping. Payment by bank transfer.</font><p></center>$counter$footer"
+expected="$sample_ad"
 timeout 10 wl-paste --no-newline >"$work/clipboard" || fail "wl-paste read nothing"
 printf '%s' "$expected" | cmp -s - "$work/clipboard" || fail "clipboard after Finish:
 $(cat "$work/clipboard")
