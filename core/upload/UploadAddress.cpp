@@ -1,6 +1,7 @@
 #include "core/upload/UploadAddress.h"
 
 #include "core/common/AppError.h"
+#include "core/common/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -24,11 +25,11 @@ bool isLoopbackHost(const QString& host)
 QUrl uploadAddress(const QString& address, const QString& what)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != "https" && scheme != "http"))
+    const AddressKind kind = addressKind(url);
+    if (kind == AddressKind::NotWeb || url.host().isEmpty())
         throw AppError(QCoreApplication::translate("UploadAddress", "%1 \"%2\" is no web address")
                            .arg(what, address));
-    if (scheme == "http" && !isLoopbackHost(url.host()))
+    if (kind == AddressKind::Plain && !isLoopbackHost(url.host()))
         throw AppError(QCoreApplication::translate(
                            "UploadAddress",
                            "%1 \"%2\" starts with http://: only https:// keeps the photo and the "
