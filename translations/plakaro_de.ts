@@ -292,6 +292,10 @@
         <source>“%1” has changed since it was checked; the check follows it now.</source>
         <translation>„%1“ wurde seit der Prüfung geändert; die Prüfung folgt jetzt dem neuen Stand.</translation>
     </message>
+    <message>
+        <source>Only a picture&apos;s own entry takes the address of an uploaded photo.</source>
+        <translation>Nur das Eingabefeld eines Bildes nimmt die Adresse eines hochgeladenen Fotos auf.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuard</name>
@@ -442,6 +446,10 @@
     <message>
         <source>The mobile summary holds &lt;%1&gt;: only lists and line breaks may be in it.</source>
         <translation>Die mobile Zusammenfassung enthält &lt;%1&gt;: Darin sind nur Listen und Zeilenumbrüche erlaubt.</translation>
+    </message>
+    <message>
+        <source>Upload this photo…</source>
+        <translation>Dieses Foto hochladen …</translation>
     </message>
 </context>
 <context>
@@ -718,6 +726,10 @@
     <message>
         <source>The address stays as it is: “%1” shows another picture.</source>
         <translation>Die Adresse bleibt, wie sie ist: „%1“ zeigt ein anderes Bild.</translation>
+    </message>
+    <message>
+        <source>Photos cannot be uploaded from here.</source>
+        <translation>Fotos können von hier aus nicht hochgeladen werden.</translation>
     </message>
 </context>
 <context>

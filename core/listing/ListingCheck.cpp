@@ -6,6 +6,7 @@
 #include "core/compose/AdComposer.h"
 #include "core/listing/HtmlTagScanner.h"
 #include "core/listing/ImageSources.h"
+#include "core/listing/LocalPhotoPath.h"
 #include "core/listing/MarkupRules.h"
 #include "core/listing/MobileSummary.h"
 #include "core/listing/TagBalance.h"
@@ -64,18 +65,21 @@ void checkLoading(const ListingProfile& profile, const PicturePlace& place,
         return;
     const PictureStatus& status = found->second;
     if (status.state == PictureStatus::State::Failed && profile.has(ListingRule::PictureAddress))
-        findings.push_back({place.entry,
-                            QCoreApplication::translate("ListingCheck", "“%1” could not be loaded: %2.")
-                                .arg(fromAdText(place.address), status.reason),
-                            Severity::Fault, place.context});
+        findings.push_back(
+            {place.entry,
+             QCoreApplication::translate("ListingCheck", "“%1” could not be loaded: %2.")
+                 .arg(fromAdText(place.address), status.reason),
+             Severity::Fault, place.context});
     else if (status.state == PictureStatus::State::Loaded && status.width > profile.maxWidth &&
              profile.has(ListingRule::PictureWidth))
-        findings.push_back({place.entry,
-                            QCoreApplication::translate("ListingCheck", "“%1” is %2 pixels wide: marketplaces shrink or reject "
-                                           "pictures wider than %3 pixels.")
-                                .arg(fromAdText(place.address), QString::number(status.width),
-                                     QString::number(profile.maxWidth)),
-                            Severity::Fault, place.context});
+        findings.push_back(
+            {place.entry,
+             QCoreApplication::translate("ListingCheck",
+                                         "“%1” is %2 pixels wide: marketplaces shrink or reject "
+                                         "pictures wider than %3 pixels.")
+                 .arg(fromAdText(place.address), QString::number(status.width),
+                      QString::number(profile.maxWidth)),
+             Severity::Fault, place.context});
 }
 
 void checkPicture(const ListingProfile& profile, const PicturePlace& place,
@@ -83,23 +87,41 @@ void checkPicture(const ListingProfile& profile, const PicturePlace& place,
 {
     if (addressKind(place.address) == AddressKind::Plain && profile.has(ListingRule::PlainPicture))
         findings.push_back({place.entry,
-                            QCoreApplication::translate("ListingCheck", "“%1” starts with http://: marketplaces "
-                                           "increasingly accept only https addresses.")
+                            QCoreApplication::translate("ListingCheck",
+                                                        "“%1” starts with http://: marketplaces "
+                                                        "increasingly accept only https addresses.")
                                 .arg(fromAdText(place.address)),
                             Severity::Fault, place.context, httpsFix(place)});
     checkLoading(profile, place, pictures, findings);
 }
 
 void reportNotWeb(const ListingProfile& profile, AdEntry entry, std::string_view address,
-                  const QString& context, Findings& findings)
+                  const QString& context, Findings& findings,
+                  std::optional<ListingFix> fix = std::nullopt)
 {
     if (!profile.has(ListingRule::PictureAddress))
         return;
     findings.push_back({entry,
-                        QCoreApplication::translate("ListingCheck", "“%1” is %2: buyers cannot see a picture on the "
-                                       "seller's computer.")
+                        QCoreApplication::translate(
+                            "ListingCheck", "“%1” is %2: buyers cannot see a picture on the "
+                                            "seller's computer.")
                             .arg(fromAdText(address), notWebAddressReason()),
-                        Severity::Fault, context});
+                        Severity::Fault, context, std::move(fix)});
+}
+
+// A picture entry that names a photo on this computer: the photo upload puts it on the seller's
+// web space and the entry gets its address instead.
+std::optional<ListingFix> uploadFix(AdEntry entry, std::string_view picture)
+{
+    const std::optional<QString> path = localPhotoPath(picture);
+    if (!path)
+        return std::nullopt;
+    ListingFix fix;
+    fix.kind = ListingFix::Kind::UploadPhoto;
+    fix.label = QCoreApplication::translate("ListingCheck", "Upload this photo…");
+    fix.edit = {entry, {{0, picture.size(), std::string(picture), {}}}};
+    fix.photoPath = *path;
+    return fix;
 }
 
 std::string_view trimmed(std::string_view entry)
@@ -211,13 +233,15 @@ void checkPictureEntry(const ListingProfile& profile, AdEntry entry, std::string
     const std::string_view typed = trimmed(picture);
     PicturePlace place{entry, pictureSource(picture), {}};
     if (addressKind(place.address) == AddressKind::NotWeb) {
-        reportNotWeb(profile, entry, typed, {}, findings);
+        reportNotWeb(profile, entry, typed, {}, findings, uploadFix(entry, picture));
         return;
     }
     if (cutShort(typed, place.address) && profile.has(ListingRule::PictureAddress))
-        findings.push_back({entry, QCoreApplication::translate("ListingCheck", "“%1” is cut short in the ad: a browser reads "
-                                                  "only “%2”.")
-                                       .arg(fromAdText(typed), fromAdText(place.address))});
+        findings.push_back(
+            {entry, QCoreApplication::translate("ListingCheck",
+                                                "“%1” is cut short in the ad: a browser reads "
+                                                "only “%2”.")
+                        .arg(fromAdText(typed), fromAdText(place.address))});
     const std::size_t start = addressStart(picture);
     if (startsWithIgnoringCase(picture.substr(start), "http:")) {
         place.schemeAt = start;
@@ -261,8 +285,10 @@ void checkLength(const ListingProfile& profile, std::string_view ad, Findings& f
         return;
     findings.push_back(
         {AdEntry::WholeAd,
-         QCoreApplication::translate("ListingCheck", "The ad is %1 characters long: the largest marketplace takes at most %2 "
-                        "characters in an item description.")
+         QCoreApplication::translate(
+             "ListingCheck",
+             "The ad is %1 characters long: the largest marketplace takes at most %2 "
+             "characters in an item description.")
              .arg(number(characters), number(static_cast<qsizetype>(profile.maxCharacters)))});
 }
 

@@ -20,6 +20,10 @@ struct ListingFix
         AddSummary,
         // Writes a '<' that starts no tag as "&lt;", which shows the same.
         EscapeLessThan,
+        // Uploads the photo at PHOTO_PATH and gives its web address in place of the picture
+        // entry's text (which EDIT holds as the text it replaces). The photo upload makes it, and
+        // changes the entry only once the address is seen to show the uploaded file.
+        UploadPhoto,
     };
 
     Kind kind = Kind::Remove;
@@ -29,6 +33,8 @@ struct ListingFix
     // UseHttps: the picture's address now, and the one the fix gives it.
     std::string plainAddress;
     std::string secureAddress;
+    // UploadPhoto: the photo on this computer.
+    QString photoPath;
 
     bool operator==(const ListingFix&) const = default;
 };

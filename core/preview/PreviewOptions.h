@@ -23,6 +23,12 @@ using CommandGuard = std::function<void(QWidget* parent, const std::function<voi
 // back. Returns an empty text once made, else why it was not, in words for the seller.
 using EntryEditor = std::function<QString(const EntryEdit& edit)>;
 
+// Starts the upload of the photo at PATH into the picture entry EXPECTED names, in place of the
+// entry's text, which EXPECTED holds whole: the program's own photo upload, with its questions,
+// progress and errors. The entry changes only once the upload is checked. Returns an empty text
+// once started, else why not, in words for the seller.
+using PhotoUploadStarter = std::function<QString(const EntryEdit& expected, const QString& path)>;
+
 // Keeps the seller's choice of listing profile (its id) for later runs. Returns an empty text
 // once kept, else why it was not.
 using ProfileKeeper = std::function<QString(const QString& profileId)>;
@@ -55,4 +61,6 @@ struct PreviewOptions
     // preview is open.
     QString listingProfile;
     ProfileKeeper keepListingProfile;
+    // What a finding's "Upload this photo…" starts; none: the preview offers no upload.
+    PhotoUploadStarter uploadPhoto;
 };

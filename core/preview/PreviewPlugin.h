@@ -45,5 +45,5 @@ public:
                                                           EntryEditor editor) = 0;
 };
 
-#define PlakaroPreviewPlugin_iid "example.plakaro.PreviewPlugin/2"
+#define PlakaroPreviewPlugin_iid "example.plakaro.PreviewPlugin/3"
 Q_DECLARE_INTERFACE(PreviewPlugin, PlakaroPreviewPlugin_iid)

@@ -304,6 +304,10 @@ void PreviewWindow::applyFix(int index)
         !m_findings[static_cast<std::size_t>(index)].fix)
         return;
     const ListingFix fix = *m_findings[static_cast<std::size_t>(index)].fix;
+    if (fix.kind == ListingFix::Kind::UploadPhoto) {
+        startUpload(fix);
+        return;
+    }
     if (fix.kind != ListingFix::Kind::UseHttps) {
         makeEdit(fix.edit);
         return;
@@ -314,6 +318,14 @@ void PreviewWindow::applyFix(int index)
     m_fetcher->fetch(pictureUrl(fix.plainAddress));
     m_fetcher->fetch(pictureUrl(fix.secureAddress));
     compareHttps();
+}
+
+// The upload goes on in the wizard, which changes the entry once it is checked; the preview
+// follows that change as any other.
+void PreviewWindow::startUpload(const ListingFix& fix)
+{
+    sayAboutFix(m_options.uploadPhoto ? m_options.uploadPhoto(fix.edit, fix.photoPath)
+                                      : tr("Photos cannot be uploaded from here."));
 }
 
 void PreviewWindow::makeEdit(const EntryEdit& edit)

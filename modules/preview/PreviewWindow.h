@@ -42,7 +42,8 @@ struct RefreshCost
 // The check follows the listing profile chosen under the ad. A finding with a fix has a button
 // beside it; the fix is made by EDITOR in the wizard's field, as the seller's own edit, and the
 // preview catches up at once. A picture goes from http to https only once the https address has
-// been fetched and shows the same picture.
+// been fetched and shows the same picture. A picture entry naming a photo on this computer offers
+// the program's photo upload (PreviewOptions::uploadPhoto).
 //
 // A top-level window of its own; give it no parent, so that it can stay beside the wizard. GUARD
 // runs its commands (the program's runGuarded).
@@ -96,6 +97,7 @@ private:
     void viewInBrowser();
     void chooseProfile(int index);
     void applyFix(int index);
+    void startUpload(const ListingFix& fix);
     void makeEdit(const EntryEdit& edit);
     void compareHttps();
     void refreshNow();

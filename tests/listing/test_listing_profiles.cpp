@@ -2,6 +2,7 @@
 #include "core/listing/ListingCheck.h"
 #include "core/listing/MobileSummary.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -356,6 +357,50 @@ private slots:
         const auto findings = check(ebayProfileId, content);
         QCOMPARE(findings.size(), std::size_t(1));
         QVERIFY(!findings.front().fix);
+    }
+
+    // A picture entry naming a file on this computer offers to upload it; the fix names the file
+    // and expects the entry's whole text, which the photo's address replaces.
+    void uploadFixForALocalPhoto_data()
+    {
+        QTest::addColumn<std::string>("picture");
+        QTest::addColumn<QString>("photo");
+        QTest::newRow("absolute path")
+            << std::string("/home/anna/vase.jpg") << "/home/anna/vase.jpg";
+        QTest::newRow("quoted, with blanks and a dot folder")
+            << std::string(" \"/home/anna/./Pictures/vase 1.jpg\" ")
+            << "/home/anna/Pictures/vase 1.jpg";
+        QTest::newRow("home folder") << std::string("~/vase.jpg") << QDir::homePath() + "/vase.jpg";
+        QTest::newRow("file address, escaped")
+            << std::string("file:///home/anna/vase%201.jpg") << "/home/anna/vase 1.jpg";
+        QTest::newRow("file address on another computer")
+            << std::string("file://nas/photos/vase.jpg") << QString();
+        QTest::newRow("bare file name") << std::string("vase.jpg") << QString();
+        QTest::newRow("Windows path") << std::string("C:\\My Pictures\\vase.jpg") << QString();
+        QTest::newRow("another scheme") << std::string("ftp://pics.example/vase.jpg") << QString();
+    }
+    void uploadFixForALocalPhoto()
+    {
+        QFETCH(std::string, picture);
+        QFETCH(QString, photo);
+        AdContent content = cleanAd();
+        content.Picture2 = picture;
+        const auto findings = check(ebayProfileId, content);
+        QCOMPARE(findings.size(), std::size_t(1));
+        QCOMPARE(findings.front().entry, AdEntry::Picture2);
+        QVERIFY(findings.front().message.contains("is not a web address"));
+        if (photo.isEmpty()) {
+            QVERIFY(!findings.front().fix);
+            return;
+        }
+        QVERIFY(findings.front().fix);
+        const ListingFix& fix = *findings.front().fix;
+        QCOMPARE(fix.kind, ListingFix::Kind::UploadPhoto);
+        QCOMPARE(fix.label, QString("Upload this photo…"));
+        QCOMPARE(fix.photoPath, photo);
+        QCOMPARE(fix.edit.entry, AdEntry::Picture2);
+        const std::vector<TextChange> wholeEntry{{0, picture.size(), picture, {}}};
+        QCOMPARE(fix.edit.changes, wholeEntry);
     }
 
     // Elements inside each other would each copy what they hold into their fix: past twice the

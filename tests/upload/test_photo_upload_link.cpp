@@ -8,9 +8,12 @@
 #include "tests/upload/LocalDavServer.h"
 #include "tests/upload/TestPhotos.h"
 #include "ui/dialogs/UploadDialogs.h"
+#include "ui/mainwindow/EntryFixer.h"
 #include "ui/mainwindow/PhotoUploadLink.h"
+#include "ui/mainwindow/PreviewOpener.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -51,6 +55,25 @@ QAction* addPhotoAction(QLineEdit* field)
 QString uploadedName(const QString& address)
 {
     return address.section('/', -1);
+}
+
+// The preview's fix button that uploads a photo, when it offers one.
+QPushButton* uploadFixButton(const QWidget& preview)
+{
+    for (QPushButton* button : preview.findChildren<QPushButton*>("FixButton")) {
+        if (button->accessibleName() == "Upload this photo…" && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+AdEntries entriesOf(const TMainForm& form)
+{
+    return {
+        control<QLineEdit>(form, "Heading"),       control<QLineEdit>(form, "Picture"),
+        control<QLineEdit>(form, "Picture2"),      control<QPlainTextEdit>(form, "Description"),
+        control<QPlainTextEdit>(form, "Shipping"), control<QCheckBox>(form, "CenterDescription"),
+        control<QCheckBox>(form, "DoRubyLane")};
 }
 
 QStringList filesOnServer(const LocalDavServer& server, const QString& folder)
@@ -283,6 +306,64 @@ private slots:
         QCOMPARE(dialogs, 2);
         QTRY_VERIFY_WITH_TIMEOUT(field->text().startsWith(m_server->publicUrl("first/").toString()),
                                  20'000);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // A path already typed into a picture field: the preview's finding offers the upload, which
+    // goes as from the field itself, and Ctrl+Z there gives the path back.
+    void previewFindingUploadsATypedPath()
+    {
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        form.setActivePage(2);
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setFocus();
+        QTest::keyClicks(field, m_phonePhoto);
+        const PasswordAnswer::ScopedHandler password(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        form.previewOpener()->openPreview();
+        QWidget* preview = form.previewOpener()->preview()->widget();
+        QPushButton* upload = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(upload = uploadFixButton(*preview), 10'000);
+
+        QTest::mouseClick(upload, Qt::LeftButton);
+
+        QTRY_VERIFY_WITH_TIMEOUT(field->text().startsWith(m_server->publicUrl("ads/").toString()),
+                                 20'000);
+        QCOMPARE(boxes.texts(), QStringList());
+
+        const QJsonObject tags = exifTags(m_server->filePath("ads/" + uploadedName(field->text())));
+        QCOMPARE(tags.value("File:ImageHeight").toInt(), 1600);
+        QVERIFY(!tags.contains("GPS:GPSLatitude"));
+        QTRY_VERIFY_WITH_TIMEOUT(!form.previewOpener()->preview()->isBehind(), 10'000);
+        QVERIFY(!uploadFixButton(*preview));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), m_phonePhoto);
+    }
+
+    // The finding's upload is refused, with the reason, when the field no longer holds the path
+    // the finding was about, and for an entry that is no picture field.
+    void uploadFromAFindingFollowsTheField()
+    {
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture2");
+        field->setText(m_otherPhoto + "x");
+        const EntryFixer fixer(entriesOf(form));
+        const std::string typed = m_otherPhoto.toStdString();
+        const EntryEdit stale{AdEntry::Picture2, {{0, typed.size(), typed, {}}}};
+        const PasswordAnswer::ScopedHandler password(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+
+        QCOMPARE(fixer.uploadPhoto(stale, m_otherPhoto, *form.photoUpload()),
+                 QString("“Second Picture” has changed since it was checked; the check follows "
+                         "it now."));
+        const EntryEdit heading{AdEntry::Heading, {{0, 0, {}, {}}}};
+        QVERIFY(!fixer.uploadPhoto(heading, m_otherPhoto, *form.photoUpload()).isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(field->text(), m_otherPhoto + "x");
+        QCOMPARE(m_passwordQuestions, 0);
         QCOMPARE(boxes.texts(), QStringList());
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/AdText.h"
 #include "ui/mainwindow/MemoText.h"
+#include "ui/mainwindow/PhotoUploadLink.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -87,5 +88,22 @@ QString EntryFixer::apply(const EntryEdit& edit) const
         replaceIn(line, change);
     else
         replaceIn(memo, change);
+    return {};
+}
+
+QString EntryFixer::uploadPhoto(const EntryEdit& expected, const QString& path,
+                                PhotoUploadLink& upload) const
+{
+    QLineEdit* field = expected.entry == AdEntry::Picture    ? m_entries.picture
+                       : expected.entry == AdEntry::Picture2 ? m_entries.picture2
+                                                             : nullptr;
+    if (!field || expected.changes.size() != 1)
+        return tr("Only a picture's own entry takes the address of an uploaded photo.");
+    const QString name = adEntryName(expected.entry);
+    if (field->isReadOnly())
+        return tr("“%1” cannot be changed while its spelling is checked.").arg(name);
+    if (toAdText(field->text()) != expected.changes.front().replaced)
+        return tr("“%1” has changed since it was checked; the check follows it now.").arg(name);
+    upload.addPhoto(field, path);
     return {};
 }

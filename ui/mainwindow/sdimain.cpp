@@ -131,9 +131,13 @@ void TMainForm::setUpPreview()
     PreviewOptions options = m_context.previewOptions;
     options.listingProfile = storedListingProfile();
     options.keepListingProfile = storeListingProfile;
+    const EntryFixer fixer(m_entries);
+    options.uploadPhoto = [this, fixer](const EntryEdit& expected, const QString& path) {
+        return fixer.uploadPhoto(expected, path, *m_upload);
+    };
     m_preview = new PreviewOpener(
         ui->PageCtrl, [this] { return adContent(); }, m_context.moduleFolder, std::move(options),
-        [fixer = EntryFixer(m_entries)](const EntryEdit& edit) { return fixer.apply(edit); });
+        [fixer](const EntryEdit& edit) { return fixer.apply(edit); });
     const auto changed = [this] { m_preview->entriesChanged(); };
     for (QLineEdit* entry : {ui->Heading, ui->Picture, ui->Picture2})
         connect(entry, &QLineEdit::textChanged, m_preview, changed);
