@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -260,6 +261,33 @@ private slots:
         QCOMPARE(field->text(), QString("kept"));
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(filesOnServer(*m_server, "ads"), before);
+    }
+
+    // The progress does not hold the window, so another photo can be asked for while the first
+    // is on its way: the field gets the one asked for last, whichever upload ends last.
+    void photoAskedForLastWins()
+    {
+        const QString large = m_photos.filePath("slow.jpg");
+        QVERIFY(saveImage(twoHalves(6000, 4000, Qt::blue, Qt::red), large, "JPEG"));
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        const PasswordAnswer::ScopedHandler password(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        QString chosen = large;
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(chosen); });
+        QSignalSpy edits(field, &QLineEdit::textChanged);
+
+        addPhotoAction(field)->trigger();
+        chosen = m_otherPhoto;
+        addPhotoAction(field)->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(form.findChildren<QProgressDialog*>("UploadProgress").isEmpty(),
+                                 30'000);
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(edits.size(), 1);
+        const QJsonObject tags = exifTags(m_server->filePath("ads/" + uploadedName(field->text())));
+        QCOMPARE(tags.value("File:ImageWidth").toInt(), 300);
     }
 
     // The first photo, with nowhere set for it yet: the "Picture Upload" dialog comes first.

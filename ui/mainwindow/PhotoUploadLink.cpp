@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QShortcut>
 
 namespace {
@@ -98,12 +99,17 @@ UploadServices PhotoUploadLink::services() const
     return services;
 }
 
+// The progress of an upload does not block the window, so the seller may add another photo to
+// the same field meanwhile: the photo asked for last is the one the field gets, whichever upload
+// ends last.
 void PhotoUploadLink::addPhoto(QLineEdit* field, const QString& path)
 {
+    const quint64 request = ++m_lastRequest[field];
     QPointer<QLineEdit> target = field;
+    QPointer<PhotoUploadLink> self = this;
     uploadPlugin(m_places.moduleFolder)
-        .addPhoto(field, path, services(), [target](const QString& address) {
-            if (target)
+        .addPhoto(field, path, services(), [self, target, request](const QString& address) {
+            if (self && target && self->m_lastRequest.value(target) == request)
                 fillAsEdit(target, address);
         });
 }

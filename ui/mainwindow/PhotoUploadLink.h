@@ -2,6 +2,7 @@
 
 #include "core/preview/PreviewOptions.h"
 
+#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -57,4 +58,6 @@ private:
     QWidget* m_window;
     Places m_places;
     QList<QLineEdit*> m_fields;
+    // Per field, the number of the photo last asked for.
+    QHash<const QLineEdit*, quint64> m_lastRequest;
 };
