@@ -109,21 +109,6 @@ void reportNotWeb(const ListingProfile& profile, AdEntry entry, std::string_view
                         Severity::Fault, context, std::move(fix)});
 }
 
-// A picture entry that names a photo on this computer: the photo upload puts it on the seller's
-// web space and the entry gets its address instead.
-std::optional<ListingFix> uploadFix(AdEntry entry, std::string_view picture)
-{
-    const std::optional<QString> path = localPhotoPath(picture);
-    if (!path)
-        return std::nullopt;
-    ListingFix fix;
-    fix.kind = ListingFix::Kind::UploadPhoto;
-    fix.label = QCoreApplication::translate("ListingCheck", "Upload this photo…");
-    fix.edit = {entry, {{0, picture.size(), std::string(picture), {}}}};
-    fix.photoPath = *path;
-    return fix;
-}
-
 std::string_view trimmed(std::string_view entry)
 {
     const auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= 0x20; };
@@ -132,6 +117,21 @@ std::string_view trimmed(std::string_view entry)
     while (!entry.empty() && blank(entry.back()))
         entry.remove_suffix(1);
     return entry;
+}
+
+// A picture entry that names a photo on this computer: the photo upload puts it on the seller's
+// web space and the entry gets its address instead.
+std::optional<ListingFix> uploadFix(AdEntry entry, std::string_view picture)
+{
+    const std::optional<QString> path = localPhotoPath(trimmed(picture));
+    if (!path)
+        return std::nullopt;
+    ListingFix fix;
+    fix.kind = ListingFix::Kind::UploadPhoto;
+    fix.label = QCoreApplication::translate("ListingCheck", "Upload this photo…");
+    fix.edit = {entry, {{0, picture.size(), std::string(picture), {}}}};
+    fix.photoPath = *path;
+    return fix;
 }
 
 // A picture entry goes into the ad unquoted, so a blank (or '>') in it ends the address early.

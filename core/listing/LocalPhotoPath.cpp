@@ -7,24 +7,19 @@
 
 namespace {
 
-std::string_view unquoted(std::string_view entry)
+std::string_view unquoted(std::string_view typed)
 {
-    const auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= 0x20; };
-    while (!entry.empty() && blank(entry.front()))
-        entry.remove_prefix(1);
-    while (!entry.empty() && blank(entry.back()))
-        entry.remove_suffix(1);
-    if (entry.size() >= 2 && (entry.front() == '"' || entry.front() == '\'') &&
-        entry.back() == entry.front())
-        entry = entry.substr(1, entry.size() - 2);
-    return entry;
+    if (typed.size() >= 2 && (typed.front() == '"' || typed.front() == '\'') &&
+        typed.back() == typed.front())
+        return typed.substr(1, typed.size() - 2);
+    return typed;
 }
 
 } // namespace
 
-std::optional<QString> localPhotoPath(std::string_view pictureEntry)
+std::optional<QString> localPhotoPath(std::string_view typedAddress)
 {
-    const QString typed = fromAdText(unquoted(pictureEntry));
+    const QString typed = fromAdText(unquoted(typedAddress));
     if (typed.startsWith(u'/'))
         return QDir::cleanPath(typed);
     if (typed.startsWith(QStringLiteral("~/")))
