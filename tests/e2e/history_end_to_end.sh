@@ -33,8 +33,7 @@ wait_for_exit || fail "Plakaro ended with status $?"
 # Second run: Recent Ads by its shortcut, Enter opens the newest ad into the wizard.
 start_plakaro
 keys ctrl+h
-recent=$(timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name '^Recent Ads$' | head -n 1) ||
-    fail "no Recent Ads window"
+recent=$(window_named 'Recent Ads') || fail "no Recent Ads window"
 # With no window manager the new window gets the keyboard from a click, as from a user.
 sleep 0.5
 xdotool mousemove --window "$recent" 300 43 click 1

@@ -31,6 +31,8 @@ if [ -n "${PLAKARO_MODULES:-}" ]; then
 fi
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"
+# A session bus nobody listens on, so no run reaches the desktop's services (its secret store).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"

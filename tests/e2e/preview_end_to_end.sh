@@ -20,8 +20,7 @@ export PATH="$work/bin:$PATH"
 
 start_plakaro
 keys ctrl+shift+p
-preview=$(timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name '^Preview$' | head -n 1) ||
-    fail "no Preview window"
+preview=$(window_named Preview) || fail "no Preview window"
 xdotool windowfocus --sync "$window"
 keys Return Tab                               # new ad, into the heading
 typed 'Blue glass vase'

@@ -12,10 +12,19 @@ start_display() {
     read -r -t 20 -u 3 display_number || fail "Xvfb did not start"
     export DISPLAY=":$display_number"
 }
+# Waits for a visible window of the program titled TITLE (Qt adds " — Plakaro" to a dialog's
+# title) and prints its id. --all, since without it xdotool takes any window of the process.
+window_named() {
+    timeout 20 xdotool search --sync --all --onlyvisible --pid "$plakaro_pid" \
+        --name "^$1( — Plakaro)?\$" | head -n 1
+}
+# True while such a window is shown; no wait.
+window_open() {
+    xdotool search --all --onlyvisible --pid "$plakaro_pid" --name "^$1( — Plakaro)?\$" >/dev/null
+}
 # Waits for the main window of the program just started, and gives it the focus.
 focus_plakaro_window() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name '^Plakaro$' |
-        head -n 1) || fail "no Plakaro window"
+    window=$(window_named Plakaro) || fail "no Plakaro window"
     xdotool windowfocus --sync "$window"
 }
 keys() { xdotool key --delay 30 "$@"; }
@@ -23,8 +32,7 @@ typed() { xdotool type --delay 20 -- "$1"; }
 # Waits for a modal box of the program to take the focus, then presses Return (its default) on it.
 answer_box() {
     local title="$1"
-    timeout 20 xdotool search --sync --onlyvisible --pid "$plakaro_pid" --name "^$title\$" >/dev/null ||
-        fail "no '$title' box"
+    window_named "$title" >/dev/null || fail "no '$title' box"
     sleep 0.3
     keys Return
 }

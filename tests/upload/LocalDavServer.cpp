@@ -20,14 +20,23 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-QString configuration(const QString& root, quint16 port)
+const char* const tlsConfiguration = R"conf(LoadModule ssl_module %2mod_ssl.so
+LoadModule socache_shmcb_module %2mod_socache_shmcb.so
+SSLEngine on
+SSLCertificateFile "%1/tls/server.crt"
+SSLCertificateKeyFile "%1/tls/server.key"
+SSLSessionCache "shmcb:%1/run/ssl_cache(51200)"
+)conf";
+
+QString configuration(const QString& root, quint16 port, LocalDavServer::Transport transport)
 {
     QString text;
-    for (const char* module :
-         {"mpm_event", "authz_core", "authn_core", "authn_file", "auth_basic", "authz_user",
-          "alias", "mime", "dav", "dav_fs", "ssl", "socache_shmcb"})
+    for (const char* module : {"mpm_event", "authz_core", "authn_core", "authn_file", "auth_basic",
+                               "authz_user", "alias", "mime", "dav", "dav_fs"})
         text += QStringLiteral("LoadModule %1_module %2mod_%1.so\n")
                     .arg(QLatin1String(module), modules);
+    if (transport == LocalDavServer::Transport::Tls)
+        text += QString::fromLatin1(tlsConfiguration).arg(root, modules);
     text += QString::fromLatin1(R"conf(ServerRoot "%1"
 ServerName 127.0.0.1
 Listen 127.0.0.1:%2
@@ -43,10 +52,6 @@ MinSpareThreads 1
 MaxSpareThreads 16
 TypesConfig /etc/mime.types
 DavLockDB "%1/run/DavLock"
-SSLEngine on
-SSLCertificateFile "%1/tls/server.crt"
-SSLCertificateKeyFile "%1/tls/server.key"
-SSLSessionCache "shmcb:%1/run/ssl_cache(51200)"
 DocumentRoot "%1/www"
 <Directory "%1/www">
     Require all granted
@@ -68,7 +73,7 @@ Alias /pub "%1/www/files"
 
 } // namespace
 
-LocalDavServer::LocalDavServer()
+LocalDavServer::LocalDavServer(Transport transport) : m_transport(transport)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
@@ -77,7 +82,7 @@ LocalDavServer::LocalDavServer()
     const QDir root(m_dir.path());
     for (const char* folder : {"run", "logs", "tls", "www/files"})
         root.mkpath(QLatin1String(folder));
-    if (!makeCertificates() ||
+    if ((m_transport == Transport::Tls && !makeCertificates()) ||
         !run(QStringLiteral("htpasswd"),
              {"-bcB", "-C", "4", root.filePath("htpasswd"), user, password}) ||
         !writeConfiguration())
@@ -148,7 +153,7 @@ bool LocalDavServer::writeConfiguration()
     m_port = freePort();
     QFile file(m_dir.filePath("httpd.conf"));
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(configuration(m_dir.path(), m_port).toUtf8()) < 0) {
+        file.write(configuration(m_dir.path(), m_port, m_transport).toUtf8()) < 0) {
         m_error = QStringLiteral("cannot write httpd.conf");
         return false;
     }
@@ -174,12 +179,17 @@ bool LocalDavServer::waitUntilListening()
 
 QUrl LocalDavServer::davUrl(const QString& path) const
 {
-    return QUrl(QStringLiteral("https://127.0.0.1:%1/dav/%2").arg(m_port).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/dav/%3").arg(scheme()).arg(m_port).arg(path));
 }
 
 QUrl LocalDavServer::publicUrl(const QString& path) const
 {
-    return QUrl(QStringLiteral("https://127.0.0.1:%1/pub/%2").arg(m_port).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/pub/%3").arg(scheme()).arg(m_port).arg(path));
+}
+
+QString LocalDavServer::scheme() const
+{
+    return m_transport == Transport::Tls ? QStringLiteral("https") : QStringLiteral("http");
 }
 
 QString LocalDavServer::filePath(const QString& path) const
@@ -189,6 +199,8 @@ QString LocalDavServer::filePath(const QString& path) const
 
 QList<QSslCertificate> LocalDavServer::authority() const
 {
+    if (m_transport != Transport::Tls)
+        return {};
     return QSslCertificate::fromPath(m_dir.filePath("tls/ca.crt"));
 }
 

@@ -17,19 +17,24 @@ public:
     static constexpr const char* user = "seller";
     static constexpr const char* password = "correct horse";
 
-    LocalDavServer();
+    // PlainHttp is for a client in another process, which cannot be told to trust the test
+    // authority (Qt's TLS reads no SSL_CERT_FILE); the program takes plain http from a server
+    // on this computer.
+    enum class Transport { Tls, PlainHttp };
+
+    explicit LocalDavServer(Transport transport = Transport::Tls);
     ~LocalDavServer();
 
     // False, with the reason in error(), when the server did not come up.
     bool running() const { return m_running; }
     QString error() const { return m_error; }
 
-    // https://127.0.0.1:<port>/dav and /pub, each with PATH added.
+    // https://127.0.0.1:<port>/dav and /pub (http:// for PlainHttp), each with PATH added.
     QUrl davUrl(const QString& path = {}) const;
     QUrl publicUrl(const QString& path = {}) const;
     // The file behind /dav/PATH on disk.
     QString filePath(const QString& path) const;
-    // The test authority's certificate, for the client's trust.
+    // The test authority's certificate, for the client's trust (none for PlainHttp).
     QList<QSslCertificate> authority() const;
     // Makes the client trust the test authority (or, with false, only the system's).
     void trustAuthority(bool trusted = true) const;
@@ -39,8 +44,10 @@ private:
     bool makeCertificates();
     bool writeConfiguration();
     bool waitUntilListening();
+    QString scheme() const;
 
     QTemporaryDir m_dir;
+    Transport m_transport;
     quint16 m_port = 0;
     QProcess m_apache;
     bool m_running = false;
