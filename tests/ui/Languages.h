@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTest>
 
 #include <optional>
 
@@ -13,6 +14,14 @@ inline QStringList spokenLanguages()
 {
     return QStringList{QStringLiteral("en")} +
            QStringLiteral(TEST_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
+// A data column "language" with a row for each language the program speaks.
+inline void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : spokenLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // The program's texts in LANGUAGE, from the build's translations, while the object lives.

@@ -149,12 +149,7 @@ class TestCaptions : public QObject
     Q_OBJECT
 
 private slots:
-    void captionsFitTheirControls_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : spokenLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void captionsFitTheirControls_data() { addLanguageRows(); }
 
     void captionsFitTheirControls()
     {
@@ -181,7 +176,7 @@ private slots:
         checkCaptionsFit(about, QStringLiteral(TEST_ABOUT_BOX_UI), neededInEnglish);
     }
 
-    void tabsFitBesideThePreviewButton_data() { captionsFitTheirControls_data(); }
+    void tabsFitBesideThePreviewButton_data() { addLanguageRows(); }
 
     // All seven tabs show at once: with scroll arrows, Tab from the strip would land on an arrow
     // instead of the page's first field.

@@ -197,12 +197,7 @@ private slots:
         }
     }
 
-    void helpTextsFitTheirPlace_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString& language : spokenLanguages())
-            QTest::newRow(qPrintable(language)) << language;
-    }
+    void helpTextsFitTheirPlace_data() { addLanguageRows(); }
 
     // Every help text is shown whole in its place: nothing is cut off at the bottom.
     void helpTextsFitTheirPlace()
