@@ -52,58 +52,83 @@ void replaceIn(QPlainTextEdit* memo, const Difference& change)
 
 } // namespace
 
-QString EntryFixer::apply(const EntryEdit& edit) const
+namespace {
+
+// The wizard's control of an entry: a line, a memo, or none for what the seller does not type.
+struct EntryField
 {
     QLineEdit* line = nullptr;
     QPlainTextEdit* memo = nullptr;
-    switch (edit.entry) {
+
+    bool exists() const { return line || memo; }
+    bool isReadOnly() const { return line ? line->isReadOnly() : memo->isReadOnly(); }
+    QString text() const { return line ? line->text() : memoText(memo); }
+};
+
+EntryField fieldOf(const AdEntries& entries, AdEntry entry)
+{
+    switch (entry) {
     case AdEntry::Heading:
-        line = m_entries.heading;
-        break;
+        return {entries.heading};
     case AdEntry::Picture:
-        line = m_entries.picture;
-        break;
+        return {entries.picture};
     case AdEntry::Picture2:
-        line = m_entries.picture2;
-        break;
+        return {entries.picture2};
     case AdEntry::Description:
-        memo = m_entries.description;
-        break;
+        return {nullptr, entries.description};
     case AdEntry::Shipping:
-        memo = m_entries.shipping;
-        break;
+        return {nullptr, entries.shipping};
     case AdEntry::Counter:
     case AdEntry::WholeAd:
-        return tr("Only the seller's own entries can be changed.");
+        break;
     }
-    const QString name = adEntryName(edit.entry);
-    if (line ? line->isReadOnly() : memo->isReadOnly())
-        return tr("“%1” cannot be changed while its spelling is checked.").arg(name);
-    const QString before = line ? line->text() : memoText(memo);
+    return {};
+}
+
+QString spellCheckedReason(AdEntry entry)
+{
+    return EntryFixer::tr("“%1” cannot be changed while its spelling is checked.")
+        .arg(adEntryName(entry));
+}
+
+QString changedReason(AdEntry entry)
+{
+    return EntryFixer::tr("“%1” has changed since it was checked; the check follows it now.")
+        .arg(adEntryName(entry));
+}
+
+} // namespace
+
+QString EntryFixer::apply(const EntryEdit& edit) const
+{
+    const EntryField field = fieldOf(m_entries, edit.entry);
+    if (!field.exists())
+        return tr("Only the seller's own entries can be changed.");
+    if (field.isReadOnly())
+        return spellCheckedReason(edit.entry);
+    const QString before = field.text();
     const std::optional<std::string> after = editedText(toAdText(before), edit);
     if (!after)
-        return tr("“%1” has changed since it was checked; the check follows it now.").arg(name);
+        return changedReason(edit.entry);
     const Difference change = difference(before, fromAdText(*after));
-    if (line)
-        replaceIn(line, change);
+    if (field.line)
+        replaceIn(field.line, change);
     else
-        replaceIn(memo, change);
+        replaceIn(field.memo, change);
     return {};
 }
 
 QString EntryFixer::uploadPhoto(const EntryEdit& expected, const QString& path,
                                 PhotoUploadLink& upload) const
 {
-    QLineEdit* field = expected.entry == AdEntry::Picture    ? m_entries.picture
-                       : expected.entry == AdEntry::Picture2 ? m_entries.picture2
-                                                             : nullptr;
-    if (!field || expected.changes.size() != 1)
+    const bool picture = expected.entry == AdEntry::Picture || expected.entry == AdEntry::Picture2;
+    if (!picture || expected.changes.size() != 1)
         return tr("Only a picture's own entry takes the address of an uploaded photo.");
-    const QString name = adEntryName(expected.entry);
-    if (field->isReadOnly())
-        return tr("“%1” cannot be changed while its spelling is checked.").arg(name);
-    if (toAdText(field->text()) != expected.changes.front().replaced)
-        return tr("“%1” has changed since it was checked; the check follows it now.").arg(name);
-    upload.addPhoto(field, path);
+    const EntryField field = fieldOf(m_entries, expected.entry);
+    if (field.isReadOnly())
+        return spellCheckedReason(expected.entry);
+    if (toAdText(field.text()) != expected.changes.front().replaced)
+        return changedReason(expected.entry);
+    upload.addPhoto(field.line, path);
     return {};
 }
