@@ -14,7 +14,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto message = missingDisplayMessage()) {
+    if (const auto message = missingDisplayMessage(argc > 0 ? argv[0] : "")) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }

@@ -26,7 +26,7 @@ using Severity = ListingFinding::Severity;
 
 QString number(qsizetype value)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+    return QLocale().toString(value);
 }
 
 // Where a picture is given in an entry: the entry, the address a browser reads, the words around
@@ -77,8 +77,8 @@ void checkLoading(const ListingProfile& profile, const PicturePlace& place,
              QCoreApplication::translate("ListingCheck",
                                          "“%1” is %2 pixels wide: marketplaces shrink or reject "
                                          "pictures wider than %3 pixels.")
-                 .arg(fromAdText(place.address), QString::number(status.width),
-                      QString::number(profile.maxWidth)),
+                 .arg(fromAdText(place.address), number(status.width),
+                      number(profile.maxWidth)),
              Severity::Fault, place.context});
 }
 
@@ -154,7 +154,7 @@ QString imbalanceMessage(const TagImbalance& imbalance)
                 .arg(tag, consequence);
         return QCoreApplication::translate("ListingCheck",
                                            "<%1> is opened %2 times more than it is closed: %3")
-            .arg(tag, QString::number(imbalance.count), consequence);
+            .arg(tag, number(imbalance.count), consequence);
     }
     if (imbalance.count == 1)
         return QCoreApplication::translate("ListingCheck",
@@ -162,7 +162,7 @@ QString imbalanceMessage(const TagImbalance& imbalance)
             .arg(tag, consequence);
     return QCoreApplication::translate("ListingCheck",
                                        "</%1> closes a tag that was not opened, %2 times: %3")
-        .arg(tag, QString::number(imbalance.count), consequence);
+        .arg(tag, number(imbalance.count), consequence);
 }
 
 void checkTagBalance(AdEntry entry, std::string_view sellerText, Findings& findings)

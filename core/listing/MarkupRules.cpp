@@ -6,6 +6,7 @@
 #include "core/listing/WordsAround.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -359,7 +360,7 @@ std::optional<double> cssWidth(std::string_view style)
 
 QString pixelText(double value)
 {
-    return QString::number(value, 'f', value == static_cast<long long>(value) ? 0 : 1);
+    return QLocale().toString(value, 'f', value == static_cast<long long>(value) ? 0 : 1);
 }
 
 void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry entry,
@@ -371,7 +372,7 @@ void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry ent
              QCoreApplication::translate("ListingCheck",
                                          "%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
                  .arg(tagText(tag.name), pixelText(width), profile.displayName(),
-                      QString::number(profile.maxWidth)),
+                      QLocale().toString(profile.maxWidth)),
              Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
     };
     for (const HtmlTag& tag : list.tags) {

@@ -5,6 +5,7 @@
 #include "core/listing/WordsAround.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -234,7 +235,7 @@ void checkMobileSummary(const ListingProfile& profile, std::string_view descript
                         Findings& findings)
 {
     const std::optional<Summary> summary = findSummary(description);
-    const QString limit = QString::number(profile.maxSummaryCharacters);
+    const QString limit = QLocale().toString(profile.maxSummaryCharacters);
     if (!summary) {
         ListingFinding finding{AdEntry::Description,
                                QCoreApplication::translate(
@@ -259,7 +260,7 @@ void checkMobileSummary(const ListingProfile& profile, std::string_view descript
                             QCoreApplication::translate(
                                 "ListingCheck",
                                 "The mobile summary is %1 characters long: phones show at most %2.")
-                                .arg(QString::number(summary->textCharacters), limit),
+                                .arg(QLocale().toString(summary->textCharacters), limit),
                             Severity::Fault,
                             wordsAround(description, summary->begin, summary->end)});
     if (summary->stranger)

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,7 +27,7 @@ QString notShownReason(QSize size, const PictureBudget& budget)
                                  "(%3 megapixels, %4 MB for all its pictures)")
         .arg(size.width())
         .arg(size.height())
-        .arg(QString::number(static_cast<double>(budget.maxPixels()) / 1e6, 'g', 3))
+        .arg(QLocale().toString(static_cast<double>(budget.maxPixels()) / 1e6, 'g', 3))
         .arg(budget.maxBytes() / (1024 * 1024));
 }
 

@@ -1,6 +1,7 @@
 #include "modules/upload/PhotoPreparer.h"
 
 #include "core/common/AppError.h"
+#include "core/common/PhotoFormats.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -138,9 +139,9 @@ QList<QByteArray> readablePhotoFormats()
 {
     QList<QByteArray> readable;
     const QList<QByteArray> known = QImageReader::supportedImageFormats();
-    for (const char* format : {"jpeg", "png", "webp", "heif", "heic"}) {
-        if (known.contains(format))
-            readable.append(QByteArray(format));
+    for (const PhotoFormat& format : photoFormats()) {
+        if (known.contains(format.reader))
+            readable.append(format.reader);
     }
     return readable;
 }

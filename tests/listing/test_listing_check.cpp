@@ -1,6 +1,7 @@
 #include "core/compose/AdComposer.h"
 #include "core/listing/ListingCheck.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <functional>
@@ -87,6 +88,11 @@ private:
     }
 
 private slots:
+    // The findings' numbers are written as the program's language writes them; the program sets
+    // the default locale with its translation, and English is its source language.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
+
     // Each row changes the clean ad; EXPECTED gives each finding as "Entry: " and a part of its
     // message that names what is wrong, in the order the findings must come.
     void findings_data()
@@ -305,6 +311,30 @@ private slots:
             QVERIFY2(findings.front().message.contains("at most 500,000 characters"),
                      qPrintable(findings.front().message));
         }
+    }
+
+    void numbersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("English") << QLocale(QLocale::English) << QStringLiteral("500,000");
+        QTest::newRow("German") << QLocale(QLocale::German) << QStringLiteral("500.000");
+        const QChar french = QLocale(QLocale::French).groupSeparator().front();
+        QVERIFY(french.isSpace());
+        QTest::newRow("French") << QLocale(QLocale::French) << QStringLiteral("500") + french +
+                                                                   QStringLiteral("000");
+    }
+
+    void numbersFollowTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, limit);
+        QLocale::setDefault(locale);
+        const AdContent content = adOfLength(500001, "x");
+        const auto findings = checkListing(content, ComposeAd(content), loadedPictures());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(findings.size(), std::size_t(1));
+        QVERIFY2(findings.front().message.contains(limit), qPrintable(findings.front().message));
     }
 
     // The check reads the ad and never changes it.

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,7 +8,7 @@
 namespace {
 
 // The probe's output with ENVIRONMENT, the locale variables otherwise unset.
-QString spokenWith(const QString& probe, const QStringList& arguments,
+QString probeWith(const QString& probe, const QStringList& arguments,
                    const QStringList& environment)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -21,6 +22,13 @@ QString spokenWith(const QString& probe, const QStringList& arguments,
     if (!process.waitForFinished(30'000) || process.exitCode() != 0)
         return QStringLiteral("(the probe failed)");
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// The language, a caption and a standard button the probe shows.
+QString spokenWith(const QString& probe, const QStringList& arguments,
+                   const QStringList& environment)
+{
+    return probeWith(probe, arguments, environment).section(u'|', 0, 2);
 }
 
 } // namespace
@@ -66,6 +74,33 @@ private slots:
         QCOMPARE(spokenWith(QStringLiteral(TEST_PROBE), {QStringLiteral(TEST_TRANSLATION_FOLDER)},
                             environment),
                  spoken);
+    }
+
+    // Numbers in messages are grouped as the language spoken groups them, in the user's own
+    // variant of it where the locale is of that language.
+    void numbersFollowTheSpokenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << QStringLiteral("500.000");
+        QTest::newRow("Austrian German")
+            << QStringList{"LANG=de_AT.UTF-8"} << QLocale(QStringLiteral("de_AT")).toString(500000);
+        QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << QStringLiteral("500,000");
+        QTest::newRow("C locale") << QStringList{"LANG=C"} << QStringLiteral("500,000");
+        QTest::newRow("German spoken, English locale")
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << QStringLiteral("500.000");
+        QTest::newRow("English spoken, German locale")
+            << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << QStringLiteral("500,000");
+    }
+
+    void numbersFollowTheSpokenLanguage()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, number);
+        QCOMPARE(probeWith(QStringLiteral(TEST_PROBE), {QStringLiteral(TEST_TRANSLATION_FOLDER)},
+                           environment)
+                     .section(u'|', 3),
+                 number);
     }
 
     // A copy of the program in a folder of its own finds its translations as it finds its

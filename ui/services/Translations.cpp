@@ -22,9 +22,19 @@ QStringList fileNamesFor(const QString& uiLanguage)
     return name == language ? QStringList{name} : QStringList{name, language};
 }
 
+// Numbers in messages follow the language spoken: grouped as the user's own locale groups them
+// when that is of the same language (de_AT keeps its own), else as the language's home country.
+QLocale numbersFor(const QString& language)
+{
+    const QLocale system = QLocale::system();
+    const QLocale spoken(language);
+    return system.language() == spoken.language() ? system : spoken;
+}
+
 } // namespace
 
 ProgramTranslation::ProgramTranslation(const QString& folder, const QLocale& locale)
+    : m_numbersBefore(QLocale())
 {
     // The user's languages in their order of preference; English, the language the texts are
     // written in, needs no file, so a list that names it before any translation means English.
@@ -42,8 +52,11 @@ ProgramTranslation::ProgramTranslation(const QString& folder, const QLocale& loc
         if (loaded)
             break;
     }
-    if (!loaded)
+    if (!loaded) {
+        QLocale::setDefault(numbersFor(QStringLiteral("en")));
         return;
+    }
+    QLocale::setDefault(numbersFor(m_program.language()));
     m_programInstalled = QCoreApplication::installTranslator(&m_program);
     // Qt's dialogs (the colour dialog, the message boxes' buttons) in the language the program
     // speaks, not in another one the user listed after it.
@@ -55,6 +68,7 @@ ProgramTranslation::ProgramTranslation(const QString& folder, const QLocale& loc
 
 ProgramTranslation::~ProgramTranslation()
 {
+    QLocale::setDefault(m_numbersBefore);
     if (m_qtInstalled)
         QCoreApplication::removeTranslator(&m_qt);
     if (m_programInstalled)

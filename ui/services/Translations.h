@@ -12,7 +12,8 @@ QString standardTranslationFolder();
 // The program's texts in the language the user asked for: the first of the locale's UI languages
 // (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that FOLDER holds a translation for, and Qt's own
 // translation of its standard dialogs in the same language. English, the source language, needs
-// no file. Installed for as long as the object lives.
+// no file. Installed for as long as the object lives, and with it the default QLocale, so that
+// numbers in messages are written as that language writes them ("500.000" in German).
 class ProgramTranslation
 {
 public:
@@ -26,6 +27,7 @@ public:
     QString language() const;
 
 private:
+    QLocale m_numbersBefore;
     QTranslator m_program;
     QTranslator m_qt;
     bool m_programInstalled = false;
