@@ -1,4 +1,5 @@
 #include "ui/DisplayCheck.h"
+#include "ui/RuntimeFolder.h"
 #include "ui/Startup.h"
 #include "ui/services/Translations.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }
+    provideRuntimeFolder();
     QApplication app(argc, argv);
     const ProgramTranslation translation;
     return runPlakaro();

@@ -22,13 +22,25 @@ QStringList fileNamesFor(const QString& uiLanguage)
     return name == language ? QStringList{name} : QStringList{name, language};
 }
 
+// The locale the environment asks numbers to be written in (LC_ALL, else LC_NUMERIC, else LANG).
+// QLocale::system() cannot tell: its language follows LANGUAGE, its numbers do not.
+QLocale numbersOfEnvironment()
+{
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return QLocale(value.section(u'.', 0, 0).section(u'@', 0, 0));
+    }
+    return QLocale::c();
+}
+
 // Numbers in messages follow the language spoken: grouped as the user's own locale groups them
 // when that is of the same language (de_AT keeps its own), else as the language's home country.
 QLocale numbersFor(const QString& language)
 {
-    const QLocale system = QLocale::system();
+    const QLocale own = numbersOfEnvironment();
     const QLocale spoken(language);
-    return system.language() == spoken.language() ? system : spoken;
+    return own.language() == spoken.language() ? own : spoken;
 }
 
 } // namespace
