@@ -5,332 +5,332 @@
     <name>AdDocument</name>
     <message>
         <source>loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>caricamento…</translation>
     </message>
 </context>
 <context>
     <name>AdEntry</name>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Title Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto principale</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Second Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda foto</translation>
     </message>
     <message>
         <source>Shipping And Payment Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Spedizione e pagamento</translation>
     </message>
     <message>
         <source>Ruby Lane Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatore Ruby Lane</translation>
     </message>
     <message>
         <source>Whole ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Intera inserzione</translation>
     </message>
 </context>
 <context>
     <name>AdHistory</name>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria insufficiente</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>The ad history %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la cronologia delle inserzioni %1: %2.</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella</translation>
     </message>
     <message>
         <source>a new file cannot be started in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare un nuovo file al suo posto</translation>
     </message>
     <message>
         <source>Qt&apos;s SQLite driver is missing (on Debian, the package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il driver SQLite di Qt (su Debian, il pacchetto libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>it is an SQLite database of another program, and so is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>è un database SQLite di un altro programma, e lo è anche %1</translation>
     </message>
     <message>
         <source>The file %1 is an SQLite database of another program, not an ad history; it was left as it is, and the ad history is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è un database SQLite di un altro programma, non una cronologia delle inserzioni; resta com&apos;è, e la cronologia delle inserzioni è tenuta in %2.</translation>
     </message>
     <message>
         <source>The ad history %1 was damaged. It was moved aside to %2, and a new history was started with the ads that could still be read: %3 saved, %4 lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia delle inserzioni %1 era danneggiata. È stata spostata in %2, ed è stata iniziata una nuova cronologia con le inserzioni ancora leggibili: %3 recuperate, %4 perse.</translation>
     </message>
     <message>
         <source>it is not an SQLite database, and it cannot be moved aside to start a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un database SQLite, e non si può spostare da parte per iniziarne uno nuovo</translation>
     </message>
     <message>
         <source>The file %1 was not a readable ad history. It was moved aside to %2, and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non era una cronologia delle inserzioni leggibile. È stato spostato in %2, ed è stata iniziata una nuova cronologia.</translation>
     </message>
     <message>
         <source>The last ad was not recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima inserzione non è stata registrata.</translation>
     </message>
     <message>
         <source>The last ad was not recorded in the ad history %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima inserzione non è stata registrata nella cronologia delle inserzioni %1: %2.</translation>
     </message>
     <message>
         <source>The ad history %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cronologia delle inserzioni %1: %2.</translation>
     </message>
     <message>
         <source>The ad was not deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inserzione non è stata eliminata.</translation>
     </message>
     <message>
         <source>The ad was not deleted from the ad history %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inserzione non è stata eliminata dalla cronologia delle inserzioni %1: %2.</translation>
     </message>
     <message>
         <source>it was made by a newer version of Plakaro (format %1, this one knows up to %2) and is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>è stata creata da una versione più recente di Plakaro (formato %1, questa conosce i formati fino al %2) e resta com&apos;è</translation>
     </message>
 </context>
 <context>
     <name>AdListText</name>
     <message>
         <source>(no heading)</source>
-        <translation type="unfinished"></translation>
+        <translation>(senza titolo)</translation>
     </message>
 </context>
 <context>
     <name>AdRenderer</name>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>BrowserExport</name>
     <message>
         <source>No web browser could be opened for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire un browser web per %1</translation>
     </message>
     <message>
         <source>The preview could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l&apos;anteprima in %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ClipboardExport</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Your new ad is now in the clipboard. Go to the description item on the web page to post this item and press CTRL-V.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua nuova inserzione ora è negli appunti. Nella pagina web in cui metti in vendita questo oggetto, vai al campo della descrizione e premi Ctrl+V.</translation>
     </message>
     <message>
         <source>There was an error creating your ad. Check your entries and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la creazione dell&apos;inserzione. Controlla i dati inseriti e riprova.</translation>
     </message>
 </context>
 <context>
     <name>ColorName</name>
     <message>
         <source>black</source>
-        <translation type="unfinished"></translation>
+        <translation>nero</translation>
     </message>
     <message>
         <source>white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianco</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation type="unfinished"></translation>
+        <translation>grigio</translation>
     </message>
     <message>
         <source>silver</source>
-        <translation type="unfinished"></translation>
+        <translation>argento</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>dark red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso scuro</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>olive</source>
-        <translation type="unfinished"></translation>
+        <translation>oliva</translation>
     </message>
     <message>
         <source>bright green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde chiaro</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano</translation>
     </message>
     <message>
         <source>teal</source>
-        <translation type="unfinished"></translation>
+        <translation>verde acqua</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blu</translation>
     </message>
     <message>
         <source>dark blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blu scuro</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>viola</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <source>red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso %1, verde %2, blu %3</translation>
     </message>
 </context>
 <context>
     <name>DefaultsKeeper</name>
     <message>
         <source>Current heading colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore attuale del titolo: %1</translation>
     </message>
     <message>
         <source>Current description colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore attuale del testo: %1</translation>
     </message>
     <message>
         <source>Current shipping colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore attuale della spedizione: %1</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Save changes to defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche come predefinite?</translation>
     </message>
 </context>
 <context>
     <name>DefaultsStore</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dati non valido per «%1»</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la chiave %1</translation>
     </message>
     <message>
         <source>The shipping text could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il testo della spedizione in %1: %2</translation>
     </message>
 </context>
 <context>
     <name>DictionaryLookup</name>
     <message>
         <source>No spelling dictionary found: looked for %1 (.aff and .dic) in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dizionario ortografico trovato: cercato %1 (.aff e .dic) in %2</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
 </context>
 <context>
     <name>EntryFixer</name>
     <message>
         <source>“%1” cannot be changed while its spelling is checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non si può modificare mentre se ne controlla l&apos;ortografia.</translation>
     </message>
     <message>
         <source>“%1” has changed since it was checked; the check follows it now.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è cambiato dopo il controllo; ora il controllo segue il nuovo testo.</translation>
     </message>
     <message>
         <source>Only the seller&apos;s own entries can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono modificare solo i dati inseriti dal venditore.</translation>
     </message>
     <message>
         <source>Only a picture&apos;s own entry takes the address of an uploaded photo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo il campo di una foto riceve l&apos;indirizzo di una foto caricata.</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuard</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente</translation>
     </message>
 </context>
 <context>
     <name>FindingsPanel</name>
     <message>
         <source>Listing check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo dell&apos;inserzione</translation>
     </message>
     <message>
         <source>Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Near “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Vicino a «%1»</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… e %n altra segnalazione.</numerusform>
+            <numerusform>… e altre %n segnalazioni.</numerusform>
         </translation>
     </message>
 </context>
@@ -338,499 +338,499 @@
     <name>HistoryLink</name>
     <message>
         <source>The ad history</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia delle inserzioni</translation>
     </message>
 </context>
 <context>
     <name>ListingCheck</name>
     <message>
         <source>Use https</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa https</translation>
     </message>
     <message>
         <source>“%1” could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare «%1»: %2.</translation>
     </message>
     <message>
         <source>“%1” is %2 pixels wide: marketplaces shrink or reject pictures wider than %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è largo %2 pixel: le piattaforme riducono o rifiutano le immagini più larghe di %3 pixel.</translation>
     </message>
     <message>
         <source>“%1” starts with http://: marketplaces increasingly accept only https addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» inizia con http://: le piattaforme accettano sempre più spesso solo indirizzi https.</translation>
     </message>
     <message>
         <source>“%1” is %2: buyers cannot see a picture on the seller&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è %2: gli acquirenti non possono vedere un&apos;immagine che si trova sul computer del venditore.</translation>
     </message>
     <message>
         <source>Upload this photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica questa foto…</translation>
     </message>
     <message>
         <source>the rest of the ad changes its look.</source>
-        <translation type="unfinished"></translation>
+        <translation>il resto dell&apos;inserzione cambia aspetto.</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is opened and not closed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1&gt; viene aperto e non chiuso: %2</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is opened %2 times more than it is closed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;%1&gt; viene aperto %2 volte più di quante viene chiuso: %3</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes a tag that was not opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/%1&gt; chiude un tag che non era stato aperto: %2</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes a tag that was not opened, %2 times: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/%1&gt; chiude %2 volte un tag che non era stato aperto: %3</translation>
     </message>
     <message>
         <source>“%1” is cut short in the ad: a browser reads only “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» risulta troncato nell&apos;inserzione: un browser legge solo «%2».</translation>
     </message>
     <message>
         <source>The ad is %1 characters long: the largest marketplace takes at most %2 characters in an item description.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inserzione è lunga %1 caratteri: la piattaforma più grande accetta al massimo %2 caratteri nella descrizione di un oggetto.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi %1</translation>
     </message>
     <message>
         <source>%1 is active content (scripts, plug-ins, frames, forms), which marketplaces refuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è contenuto attivo (script, plug-in, frame, moduli), che le piattaforme rifiutano.</translation>
     </message>
     <message>
         <source>&lt;meta http-equiv=&quot;refresh&quot;&gt; sends the buyer to another page, which marketplaces refuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;meta http-equiv=&quot;refresh&quot;&gt; manda l&apos;acquirente su un&apos;altra pagina, cosa che le piattaforme rifiutano.</translation>
     </message>
     <message>
         <source>&lt;base&gt; changes where every link of the page leads, which marketplaces refuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;base&gt; cambia la destinazione di ogni link della pagina, cosa che le piattaforme rifiutano.</translation>
     </message>
     <message>
         <source>The attribute %1 runs a script, which marketplaces refuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attributo %1 esegue uno script, cosa che le piattaforme rifiutano.</translation>
     </message>
     <message>
         <source>%1 gives a script address, which marketplaces refuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica l&apos;indirizzo di uno script, cosa che le piattaforme rifiutano.</translation>
     </message>
     <message>
         <source>The link “%1” starts with http://: %2 takes only https links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il link «%1» inizia con http://: %2 accetta solo link https.</translation>
     </message>
     <message>
         <source>%1 is %2 pixels wide: %3 asks for at most %4 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è largo %2 pixel: %3 chiede al massimo %4 pixel.</translation>
     </message>
     <message>
         <source>Write &amp;lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi &amp;lt;</translation>
     </message>
     <message>
         <source>A “&lt;” starts no tag: browsers show it, but some sites refuse it as invalid HTML.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui un «&lt;» non apre alcun tag: i browser lo mostrano, ma alcuni siti lo rifiutano come HTML non valido.</translation>
     </message>
     <message>
         <source>There is no mobile summary: phones show a summary of at most %1 characters, and without one %2 picks the text itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Manca il riepilogo per dispositivi mobili: i telefoni mostrano un riepilogo di al massimo %1 caratteri, e senza di esso %2 sceglie il testo da sé.</translation>
     </message>
     <message>
         <source>Add a mobile summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un riepilogo per dispositivi mobili</translation>
     </message>
     <message>
         <source>The mobile summary is %1 characters long: phones show at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo per dispositivi mobili è lungo %1 caratteri: i telefoni ne mostrano al massimo %2.</translation>
     </message>
     <message>
         <source>The mobile summary holds &lt;%1&gt;: only lists and line breaks may be in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riepilogo per dispositivi mobili contiene &lt;%1&gt;: vi sono ammessi solo elenchi e a capo.</translation>
     </message>
 </context>
 <context>
     <name>ListingProfile</name>
     <message>
         <source>eBay</source>
-        <translation type="unfinished"></translation>
+        <translation>eBay</translation>
     </message>
     <message>
         <source>Other HTML site</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro sito HTML</translation>
     </message>
 </context>
 <context>
     <name>ListingProfileSetting</name>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1.</translation>
     </message>
 </context>
 <context>
     <name>ModuleLoader</name>
     <message>
         <source>%1 could not be opened from %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1 da %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1 da %2: non è quel modulo di questa versione di Plakaro</translation>
     </message>
 </context>
 <context>
     <name>OwnedFile</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is a symbolic link, and the link or its target belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico, e il collegamento o la sua destinazione appartiene a un altro utente</translation>
     </message>
     <message>
         <source>it is a symbolic link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico che non porta da nessuna parte</translation>
     </message>
 </context>
 <context>
     <name>PasswordKeeper</name>
     <message>
         <source>Password of %1 on %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password di %1 su %2:</translation>
     </message>
 </context>
 <context>
     <name>PersonalWordList</name>
     <message>
         <source>Cannot read the personal word list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il dizionario personale %1: %2</translation>
     </message>
     <message>
         <source>Cannot save the personal word list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il dizionario personale %1: %2</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella</translation>
     </message>
 </context>
 <context>
     <name>PhotoPreparer</name>
     <message>
         <source>The photo %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la foto %1: %2</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non esiste</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file</translation>
     </message>
     <message>
         <source>the file is larger than 200 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>il file supera i 200 MB</translation>
     </message>
     <message>
         <source>it is not a JPEG, PNG or WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine JPEG, PNG o WebP</translation>
     </message>
     <message>
         <source>the picture has more than 200 million pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;immagine ha più di 200 milioni di pixel</translation>
     </message>
     <message>
         <source>The photo cannot be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile preparare la foto: %1</translation>
     </message>
 </context>
 <context>
     <name>PhotoUploadLink</name>
     <message>
         <source>The picture upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Il caricamento delle foto</translation>
     </message>
     <message>
         <source>Add a photo from this computer…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una foto da questo computer…</translation>
     </message>
     <message>
         <source>Add a photo from this computer… (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una foto da questo computer… (%1)</translation>
     </message>
     <message>
         <source>Picture Upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento foto…</translation>
     </message>
 </context>
 <context>
     <name>PictureFailure</name>
     <message>
         <source>not found (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non trovato (%1)</translation>
     </message>
     <message>
         <source>not allowed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non consentito (%1)</translation>
     </message>
     <message>
         <source>server error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>errore del server (%1)</translation>
     </message>
     <message>
         <source>refused by the server (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutato dal server (%1)</translation>
     </message>
     <message>
         <source>timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo scaduto</translation>
     </message>
     <message>
         <source>server not found</source>
-        <translation type="unfinished"></translation>
+        <translation>server non trovato</translation>
     </message>
     <message>
         <source>no network</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna rete</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione rifiutata</translation>
     </message>
     <message>
         <source>connection closed by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione chiusa dal server</translation>
     </message>
     <message>
         <source>secure connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>connessione sicura non riuscita</translation>
     </message>
     <message>
         <source>redirected from https to http, not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>reindirizzato da https a http, non seguito</translation>
     </message>
     <message>
         <source>too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>troppi reindirizzamenti</translation>
     </message>
     <message>
         <source>network error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di rete %1</translation>
     </message>
 </context>
 <context>
     <name>PictureFetcher</name>
     <message>
         <source>not shown: %1 × %2 pixels, more than the preview has room for (%3 megapixels, %4 MB for all its pictures)</source>
-        <translation type="unfinished"></translation>
+        <translation>non mostrata: %1 × %2 pixel, più di quanto l&apos;anteprima possa contenere (%3 megapixel, %4 MB per tutte le sue immagini)</translation>
     </message>
     <message>
         <source>a picture the preview cannot show (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine che l&apos;anteprima non può mostrare (%1)</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine</translation>
     </message>
     <message>
         <source>larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 MB</translation>
     </message>
     <message>
         <source>larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 byte</translation>
     </message>
     <message>
         <source>took longer than %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>ha richiesto più di %1 s</translation>
     </message>
     <message>
         <source>took longer than %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ha richiesto più di %1 ms</translation>
     </message>
 </context>
 <context>
     <name>PreviewOpener</name>
     <message>
         <source>Preview (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima (%1)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>The preview</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>The ad</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inserzione</translation>
     </message>
     <message>
         <source>View in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri nel browser</translation>
     </message>
     <message>
         <source>Chec&amp;k for:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica per:</translation>
     </message>
     <message>
         <source>Check for</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica per</translation>
     </message>
     <message>
         <source>The preview could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;anteprima: %1</translation>
     </message>
     <message>
         <source>The choice of “%1” is not kept for the next time: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La scelta di «%1» non viene ricordata per la prossima volta: %2</translation>
     </message>
     <message>
         <source>Fetching “%1” to see that it shows the same picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaricamento di «%1» per verificare che mostri la stessa immagine…</translation>
     </message>
     <message>
         <source>Photos cannot be uploaded from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da qui non si possono caricare foto.</translation>
     </message>
     <message>
         <source>The entries cannot be changed from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da qui non si possono modificare i dati inseriti.</translation>
     </message>
     <message>
         <source>The address stays as it is: “%1” could not be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo resta com&apos;è: impossibile caricare «%1»: %2.</translation>
     </message>
     <message>
         <source>The address stays as it is: “%1” could not be loaded to compare: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo resta com&apos;è: impossibile caricare «%1» per il confronto: %2.</translation>
     </message>
     <message>
         <source>The address stays as it is: “%1” shows another picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo resta com&apos;è: «%1» mostra un&apos;altra immagine.</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento…</translation>
     </message>
     <message>
         <source>Behind the entries: updates when typing pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro rispetto ai dati: si aggiorna quando smetti di scrivere</translation>
     </message>
 </context>
 <context>
     <name>PublicCheck</name>
     <message>
         <source>The public address %1 does not show the uploaded file: it sends more than %2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico %1 non mostra il file caricato: invia più di %2 MB</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: the server answered %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico %1 non mostra il file caricato: il server ha risposto %2 %3</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it sends other bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico %1 non mostra il file caricato: invia altri dati</translation>
     </message>
 </context>
 <context>
     <name>RecentAdsWindow</name>
     <message>
         <source>Recent Ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserzioni recenti</translation>
     </message>
     <message>
         <source>History status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della cronologia</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca:</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Words of the heading, description or shipping text</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole del titolo, della descrizione o del testo della spedizione</translation>
     </message>
     <message>
         <source>Recent ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserzioni recenti</translation>
     </message>
     <message>
         <source>Open fills in the heading, the picture addresses, the description and the counter; your colours, centring and shipping text stay as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri inserisce il titolo, gli indirizzi delle foto, la descrizione e il contatore; i tuoi colori, la centratura e il testo della spedizione restano come sono.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opia</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>No ads recorded yet. Every Finish records its ad here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna inserzione registrata. Ogni volta che premi «Termina», l&apos;inserzione viene registrata qui.</translation>
     </message>
     <message>
         <source>No recorded ad holds these words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna inserzione registrata contiene queste parole.</translation>
     </message>
     <message>
         <source>This ad is no longer in the history; another copy of Plakaro may have deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa inserzione non è più nella cronologia; forse l&apos;ha eliminata un&apos;altra copia di Plakaro.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Delete %1 from the recent ads? This cannot be undone.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Eliminare %1 dalle inserzioni recenti? Non si può annullare.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>this ad without a heading</source>
-        <translation type="unfinished"></translation>
+        <translation>questa inserzione senza titolo</translation>
     </message>
     <message>
         <source>Delete Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina inserzione</translation>
     </message>
 </context>
 <context>
     <name>SftpTransfer</name>
     <message>
         <source>The SFTP connection could not be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire la connessione SFTP</translation>
     </message>
     <message>
         <source>%1 could not be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1: %2</translation>
     </message>
     <message>
         <source>The host key of %1 is not the one in %2: it is now %3. Someone may be listening in, or the server was set up anew; nothing was sent. If its owner confirms the new key, remove the old line from that file and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave host di %1 non è quella in %2: ora è %3. Qualcuno potrebbe essere in ascolto, oppure il server è stato reinstallato; non è stato inviato nulla. Se il gestore del server conferma la nuova chiave, rimuovi la vecchia riga da quel file e riprova</translation>
     </message>
     <message>
         <source>The server %1 is not known yet. Its host key&apos;s fingerprint is
@@ -838,142 +838,146 @@
 %2
 
 Trust it only when it is the one the server&apos;s owner gives. Trust it and remember it in %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server %1 non è ancora conosciuto. L&apos;impronta della sua chiave host è
+
+%2
+
+Fidati solo se è quella indicata dal gestore del server. Fidarsi e memorizzarla in %3?</translation>
     </message>
     <message>
         <source>The host key could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la chiave host in %1: %2</translation>
     </message>
     <message>
         <source>The host key of %1 could not be checked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare la chiave host di %1: %2</translation>
     </message>
     <message>
         <source>%1 did not accept %2 with the keys of ssh-agent or ~/.ssh (a key with a passphrase must be added to ssh-agent with ssh-add)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accettato %2 con le chiavi di ssh-agent o di ~/.ssh (una chiave con passphrase va aggiunta a ssh-agent con ssh-add)</translation>
     </message>
     <message>
         <source>%1 offers no SFTP: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non offre SFTP: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be made on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1 su %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be removed from %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere %1 da %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be written on %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1 su %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ShippingLocations</name>
     <message>
         <source>its folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella</translation>
     </message>
 </context>
 <context>
     <name>SpellDialog</name>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Not in dictionary:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non nel dizionario:</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase</translation>
     </message>
     <message>
         <source>Not in dictionary: “%1”. Sentence: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non nel dizionario: «%1». Frase: %2</translation>
     </message>
     <message>
         <source>Change &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci &amp;con:</translation>
     </message>
     <message>
         <source>&amp;Suggestions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimenti:</translation>
     </message>
     <message>
         <source>&amp;Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sos&amp;tituisci</translation>
     </message>
     <message>
         <source>Change &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci t&amp;utto</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignora</translation>
     </message>
     <message>
         <source>I&amp;gnore All</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;gnora tutto</translation>
     </message>
     <message>
         <source>Add to &amp;Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi al &amp;dizionario</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>SpellDictionary</name>
     <message>
         <source>Cannot load the spelling dictionary %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il dizionario ortografico %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Plakaro</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona del programma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>The ads you finished before (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le inserzioni che hai già completato (Ctrl+H)</translation>
     </message>
     <message>
         <source>Recent Ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserzioni recenti</translation>
     </message>
     <message>
         <source>Start help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per l&apos;inizio</translation>
     </message>
     <message>
         <source>Welcome to Plakaro
@@ -989,51 +993,63 @@ new ad.
 
 If you are editing a previous ad simply go to the 
 page you need to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Plakaro
+
+Con questo programma crei inserzioni
+accattivanti con il minimo sforzo. Puoi
+pubblicarle sulla maggior parte dei siti di
+aste, forum e annunci che ammettono
+l&apos;HTML.
+
+Fai clic su «Avanti» o premi Invio per iniziare
+una nuova inserzione.
+
+Per modificare un&apos;inserzione precedente, vai
+direttamente alla pagina da modificare.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Heading:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo:</translation>
     </message>
     <message>
         <source>Enter the title of your item here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui il titolo dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Heading Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del titolo</translation>
     </message>
     <message>
         <source>Set Heading Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del titolo</translation>
     </message>
     <message>
         <source>Current Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore:</translation>
     </message>
     <message>
         <source>Heading help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per il titolo</translation>
     </message>
     <message>
         <source>Enter the heading of your ad in the box above. 
@@ -1042,31 +1058,36 @@ The heading appears in a larger font at the top of your ad.
 
 You may also select a color for your heading by pressing the Set Heading Color 
 button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il titolo della tua inserzione nella casella qui sopra.
+
+Il titolo compare con caratteri più grandi in cima all&apos;inserzione.
+
+Con il pulsante «Colore del titolo» puoi anche scegliere un colore per
+il titolo.</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Title Picture (Leave blank if none):</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto principale (vuoto se non c&apos;è):</translation>
     </message>
     <message>
         <source>Enter the location of the item&apos;s picture here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui l&apos;indirizzo della foto dell&apos;oggetto.</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Second Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda foto:</translation>
     </message>
     <message>
         <source>Image help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per le foto</translation>
     </message>
     <message>
         <source>Enter the URL of an image to display under your title.
@@ -1079,91 +1100,104 @@ For example:
 If you do not know how to save images to your server, contact your ISP. Most 
 internet providers allow you some personal storage space and can help you get 
 started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l&apos;URL di un&apos;immagine da mostrare sotto il titolo.
+
+L&apos;URL deve contenere il percorso completo del file.
+
+Per esempio:
+      http://www.yourserver.example/images/blue-vase.jpg
+
+Se non sai come salvare le immagini sul tuo server, rivolgiti al tuo
+provider. La maggior parte dei provider offre un po&apos; di spazio personale
+e può aiutarti a iniziare.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo:</translation>
     </message>
     <message>
         <source>Enter a full description of the item here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi qui l&apos;oggetto in modo completo.</translation>
     </message>
     <message>
         <source>Description Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo</translation>
     </message>
     <message>
         <source>Set Description Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo</translation>
     </message>
     <message>
         <source>Center Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Centra il testo</translation>
     </message>
     <message>
         <source>Description help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per la descrizione</translation>
     </message>
     <message>
         <source>Enter the description of your item or service.
 
 Enter a blank line between paragraphs so that a space will be inserted between 
 them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivi il tuo oggetto o servizio.
+
+Lascia una riga vuota tra i paragrafi, così tra di essi verrà inserito uno
+spazio.</translation>
     </message>
     <message>
         <source>Shipping</source>
-        <translation type="unfinished"></translation>
+        <translation>Spedizione</translation>
     </message>
     <message>
         <source>Shipping And Payment Info:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spedizione e pagamento:</translation>
     </message>
     <message>
         <source>Enter the shipping and payment information here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci qui le informazioni su spedizione e pagamento.</translation>
     </message>
     <message>
         <source>Shipping Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della spedizione</translation>
     </message>
     <message>
         <source>Set Shipping Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore spedizione</translation>
     </message>
     <message>
         <source>Shipping help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per la spedizione</translation>
     </message>
     <message>
         <source>Enter your shipping and payment policies. This information will be stored and 
 added to the bottom of all your future ads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci le tue condizioni di spedizione e pagamento. Verranno salvate e
+aggiunte in fondo a tutte le tue prossime inserzioni.</translation>
     </message>
     <message>
         <source>Add a Ruby Lane Counter (It&apos;s FREE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatore Ruby Lane (gratis)</translation>
     </message>
     <message>
         <source>Counter help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per il contatore</translation>
     </message>
     <message>
         <source>A Ruby Lane counter will tell you how many people viewed your item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un contatore Ruby Lane ti dice quante persone hanno visto l&apos;oggetto.</translation>
     </message>
     <message>
         <source>Spelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortografia</translation>
     </message>
     <message>
         <source>Spelling help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per l&apos;ortografia</translation>
     </message>
     <message>
         <source>Pressing Next, or hitting ENTER will start the 
@@ -1174,15 +1208,22 @@ shipping information will be checked.
 
 To skip this feature, click on the Done tab or 
 press the Finish button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con «Avanti» o con il tasto Invio si avvia il
+controllo ortografico.
+
+Verrà controllato il testo del titolo, della
+descrizione e delle informazioni di spedizione.
+
+Per saltare questo passaggio, fai clic sulla
+scheda «Fine» o sul pulsante «Termina».</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Done help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto per terminare</translation>
     </message>
     <message>
         <source>Press the Finish button to place your ad on the 
@@ -1202,191 +1243,207 @@ Then release both.
 
 You will see some unrecognizable text. This is 
 normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi «Termina» per copiare l&apos;inserzione negli
+appunti!
+
+Per pubblicarla, apri la pagina per mettere in
+vendita un nuovo oggetto sul sito d&apos;aste, di
+annunci o sul forum. Compila i campi
+obbligatori.
+
+Nel campo della descrizione, dove scrivi il
+testo dell&apos;inserzione, puoi incollarla in uno
+di questi due modi:
+1. «Modifica – Incolla» nel menu del browser.
+oppure
+2. Tieni premuto il tasto Ctrl e premi V, poi
+rilascia entrambi.
+
+Vedrai un testo incomprensibile. È normale.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova</translation>
     </message>
     <message>
         <source>The spelling component could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il correttore ortografico</translation>
     </message>
 </context>
 <context>
     <name>TransferFactory</name>
     <message>
         <source>The WebDAV folder</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella WebDAV</translation>
     </message>
     <message>
         <source>The public address</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico</translation>
     </message>
     <message>
         <source>Unknown Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server sconosciuto</translation>
     </message>
 </context>
 <context>
     <name>UploadAddress</name>
     <message>
         <source>%1 &quot;%2&quot; is no web address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» non è un indirizzo web</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; starts with http://: only https:// keeps the photo and the password from being read on the way</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» inizia con http://: solo https:// impedisce che la foto e la password vengano lette lungo il percorso</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds a user name or password: put the user name in its own field</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 «%2» contiene un nome utente o una password: inserisci il nome utente nel suo campo</translation>
     </message>
 </context>
 <context>
     <name>UploadDialogs</name>
     <message>
         <source>Add a Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una foto</translation>
     </message>
     <message>
         <source>Photos (*.jpg *.jpeg *.png *.webp *.heic *.heif *.JPG *.JPEG *.PNG *.WEBP *.HEIC *.HEIF);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto (*.jpg *.jpeg *.png *.webp *.heic *.heif *.JPG *.JPEG *.PNG *.WEBP *.HEIC *.HEIF);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Picture Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento foto</translation>
     </message>
 </context>
 <context>
     <name>UploadJob</name>
     <message>
         <source>Say first where photos go: choose &quot;Picture Upload…&quot; in the picture field&apos;s menu and fill in the server, the user name and the public address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indica prima dove vanno le foto: scegli «Caricamento foto…» nel menu del campo della foto e inserisci il server, il nome utente e l&apos;indirizzo pubblico</translation>
     </message>
     <message>
         <source>Picture Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento foto</translation>
     </message>
     <message>
         <source>Preparing the photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione della foto…</translation>
     </message>
     <message>
         <source>Out of memory while preparing the photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente durante la preparazione della foto</translation>
     </message>
     <message>
         <source>Uploading the photo…</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento della foto…</translation>
     </message>
     <message>
         <source>Checking the photo at its public address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della foto al suo indirizzo pubblico…</translation>
     </message>
 </context>
 <context>
     <name>UploadSettingsDialog</name>
     <message>
         <source>Picture Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento foto</translation>
     </message>
     <message>
         <source>WebDAV</source>
-        <translation type="unfinished"></translation>
+        <translation>WebDAV</translation>
     </message>
     <message>
         <source>SFTP</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP</translation>
     </message>
     <message>
         <source>https://example.org/remote.php/dav/files/me, or host:port for SFTP</source>
-        <translation type="unfinished"></translation>
+        <translation>https://example.org/remote.php/dav/files/io, oppure host:porta per SFTP</translation>
     </message>
     <message>
         <source>ads</source>
-        <translation type="unfinished"></translation>
+        <translation>inserzioni</translation>
     </message>
     <message>
         <source>https://example.org/pictures/ads</source>
-        <translation type="unfinished"></translation>
+        <translation>https://example.org/foto/inserzioni</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prova</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo:</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartella:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome utente:</translation>
     </message>
     <message>
         <source>&amp;Public address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo p&amp;ubblico:</translation>
     </message>
     <message>
         <source>Fill in the server, the user name and the public address first</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci prima il server, il nome utente e l&apos;indirizzo pubblico</translation>
     </message>
     <message>
         <source>Testing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova in corso…</translation>
     </message>
     <message>
         <source>The test file %1 could not be removed again: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere di nuovo il file di prova %1: %2</translation>
     </message>
     <message>
         <source>The test worked: a file was uploaded, seen at the public address and removed again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova è riuscita: un file è stato caricato, trovato all&apos;indirizzo pubblico e poi rimosso.</translation>
     </message>
 </context>
 <context>
     <name>UploadSettingsFile</name>
     <message>
         <source>The upload settings could not be saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le impostazioni di caricamento in %1</translation>
     </message>
 </context>
 <context>
     <name>WebAddress</name>
     <message>
         <source>not a web address</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un indirizzo web</translation>
     </message>
 </context>
 <context>
     <name>WebDavTransfer</name>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione sicura a %1 non è riuscita: %2</translation>
     </message>
     <message>
         <source>The server did not accept the user name or password for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha accettato il nome utente o la password per %1</translation>
     </message>
     <message>
         <source>The server at %1 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server %1 ha smesso di rispondere</translation>
     </message>
     <message>
         <source>The server answered %1 %2 for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 %2 per %3</translation>
     </message>
     <message>
         <source>%1 could not be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1: %2</translation>
     </message>
 </context>
 </TS>
