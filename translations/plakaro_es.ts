@@ -329,8 +329,8 @@
     <message numerus="yes">
         <source>… and %n more.</source>
         <translation>
-            <numerusform>… y %n observación más.</numerusform>
-            <numerusform>… y %n observaciones más.</numerusform>
+            <numerusform>… y %n más.</numerusform>
+            <numerusform>… y %n más.</numerusform>
         </translation>
     </message>
 </context>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>“%1” is %2: buyers cannot see a picture on the seller&apos;s computer.</source>
-        <translation>«%1» es %2: los compradores no pueden ver una imagen que está en el ordenador del vendedor.</translation>
+        <translation>«%1» %2: los compradores no pueden ver una imagen que está en el ordenador del vendedor.</translation>
     </message>
     <message>
         <source>Upload this photo…</source>
@@ -474,11 +474,11 @@
     <name>ModuleLoader</name>
     <message>
         <source>%1 could not be opened from %2: %3</source>
-        <translation>No se ha podido abrir %1 desde %2: %3</translation>
+        <translation>%1 no se ha podido abrir desde %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
-        <translation>No se ha podido abrir %1 desde %2: no es ese módulo de esta versión de Plakaro</translation>
+        <translation>%1 no se ha podido abrir desde %2: no es el módulo esperado de esta versión de Plakaro</translation>
     </message>
 </context>
 <context>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>Behind the entries: updates when typing pauses</source>
-        <translation>Por detrás de los datos: se actualiza cuando dejas de escribir</translation>
+        <translation>Con retraso respecto a los datos: se actualiza cuando dejas de escribir</translation>
     </message>
 </context>
 <context>

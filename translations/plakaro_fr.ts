@@ -267,7 +267,7 @@
     <name>DictionaryLookup</name>
     <message>
         <source>No spelling dictionary found: looked for %1 (.aff and .dic) in %2</source>
-        <translation>Aucun dictionnaire orthographique trouvé : %1 (.aff et .dic) cherché dans %2</translation>
+        <translation>Aucun dictionnaire orthographique trouvé : recherche de %1 (.aff et .dic) dans %2</translation>
     </message>
     <message>
         <source> or </source>
@@ -282,7 +282,7 @@
     <name>EntryFixer</name>
     <message>
         <source>“%1” cannot be changed while its spelling is checked.</source>
-        <translation>« %1 » ne peut pas être modifié pendant la vérification de son orthographe.</translation>
+        <translation>Impossible de modifier « %1 » pendant la vérification de son orthographe.</translation>
     </message>
     <message>
         <source>“%1” has changed since it was checked; the check follows it now.</source>
@@ -329,8 +329,8 @@
     <message numerus="yes">
         <source>… and %n more.</source>
         <translation>
-            <numerusform>… et %n autre constat.</numerusform>
-            <numerusform>… et %n autres constats.</numerusform>
+            <numerusform>… et %n autre point.</numerusform>
+            <numerusform>… et %n autres points.</numerusform>
         </translation>
     </message>
 </context>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>“%1” is %2: buyers cannot see a picture on the seller&apos;s computer.</source>
-        <translation>« %1 » est %2 : les acheteurs ne peuvent pas voir une image sur l&apos;ordinateur du vendeur.</translation>
+        <translation>« %1 » n&apos;est %2 : les acheteurs ne peuvent pas voir une image qui se trouve sur l&apos;ordinateur du vendeur.</translation>
     </message>
     <message>
         <source>Upload this photo…</source>
@@ -474,11 +474,11 @@
     <name>ModuleLoader</name>
     <message>
         <source>%1 could not be opened from %2: %3</source>
-        <translation>%1 n&apos;a pas pu être ouvert depuis %2 : %3</translation>
+        <translation>%1 : impossible d&apos;ouvrir %2 : %3</translation>
     </message>
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
-        <translation>%1 n&apos;a pas pu être ouvert depuis %2 : ce n&apos;est pas ce module de cette version de Plakaro</translation>
+        <translation>%1 : impossible d&apos;ouvrir %2 : ce n&apos;est pas le module attendu de cette version de Plakaro</translation>
     </message>
 </context>
 <context>
@@ -1420,7 +1420,7 @@ normal.</translation>
     <name>WebAddress</name>
     <message>
         <source>not a web address</source>
-        <translation>ce n&apos;est pas une adresse web</translation>
+        <translation>pas une adresse web</translation>
     </message>
 </context>
 <context>

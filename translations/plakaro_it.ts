@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>“%1” has changed since it was checked; the check follows it now.</source>
-        <translation>«%1» è cambiato dopo il controllo; ora il controllo segue il nuovo testo.</translation>
+        <translation>«%1» ha subito modifiche dopo il controllo; ora il controllo segue il nuovo testo.</translation>
     </message>
     <message>
         <source>Only the seller&apos;s own entries can be changed.</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>“%1” is %2: buyers cannot see a picture on the seller&apos;s computer.</source>
-        <translation>«%1» è %2: gli acquirenti non possono vedere un&apos;immagine che si trova sul computer del venditore.</translation>
+        <translation>«%1» %2: gli acquirenti non possono vedere un&apos;immagine che si trova sul computer del venditore.</translation>
     </message>
     <message>
         <source>Upload this photo…</source>
@@ -474,11 +474,11 @@
     <name>ModuleLoader</name>
     <message>
         <source>%1 could not be opened from %2: %3</source>
-        <translation>Impossibile aprire %1 da %2: %3</translation>
+        <translation>%1: impossibile aprire %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
-        <translation>Impossibile aprire %1 da %2: non è quel modulo di questa versione di Plakaro</translation>
+        <translation>%1: impossibile aprire %2: non è il modulo previsto di questa versione di Plakaro</translation>
     </message>
 </context>
 <context>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>Behind the entries: updates when typing pauses</source>
-        <translation>Indietro rispetto ai dati: si aggiorna quando smetti di scrivere</translation>
+        <translation>In ritardo rispetto ai dati inseriti: si aggiorna quando smetti di scrivere</translation>
     </message>
 </context>
 <context>
