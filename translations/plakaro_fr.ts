@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>The ad history %1 cannot be opened: %2.</source>
-        <translation>L&apos;historique des annonces %1 ne peut pas être ouvert : %2.</translation>
+        <translation>L&apos;historique des annonces %1 ne peut pas être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
@@ -71,11 +71,11 @@
     </message>
     <message>
         <source>The file %1 is an SQLite database of another program, not an ad history; it was left as it is, and the ad history is kept in %2.</source>
-        <translation>Le fichier %1 est une base de données SQLite d&apos;un autre programme, pas un historique des annonces ; il reste tel quel, et l&apos;historique des annonces est tenu dans %2.</translation>
+        <translation>Le fichier %1 est une base de données SQLite d&apos;un autre programme, pas un historique des annonces&#xa0;; il reste tel quel, et l&apos;historique des annonces est tenu dans %2.</translation>
     </message>
     <message>
         <source>The ad history %1 was damaged. It was moved aside to %2, and a new history was started with the ads that could still be read: %3 saved, %4 lost.</source>
-        <translation>L&apos;historique des annonces %1 était endommagé. Il a été mis de côté sous %2, et un nouvel historique a été commencé avec les annonces encore lisibles : %3 récupérées, %4 perdues.</translation>
+        <translation>L&apos;historique des annonces %1 était endommagé. Il a été mis de côté sous %2, et un nouvel historique a été commencé avec les annonces encore lisibles&#xa0;: %3 récupérées, %4 perdues.</translation>
     </message>
     <message>
         <source>it is not an SQLite database, and it cannot be moved aside to start a new one</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>The last ad was not recorded in the ad history %1: %2.</source>
-        <translation>La dernière annonce n&apos;a pas été enregistrée dans l&apos;historique des annonces %1 : %2.</translation>
+        <translation>La dernière annonce n&apos;a pas été enregistrée dans l&apos;historique des annonces %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The ad history %1 cannot be read: %2.</source>
-        <translation>L&apos;historique des annonces %1 ne peut pas être lu : %2.</translation>
+        <translation>L&apos;historique des annonces %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The ad was not deleted.</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>The ad was not deleted from the ad history %1: %2.</source>
-        <translation>L&apos;annonce n&apos;a pas été supprimée de l&apos;historique des annonces %1 : %2.</translation>
+        <translation>L&apos;annonce n&apos;a pas été supprimée de l&apos;historique des annonces %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it was made by a newer version of Plakaro (format %1, this one knows up to %2) and is left as it is</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>The preview could not be written to %1: %2</source>
-        <translation>L&apos;aperçu n&apos;a pas pu être écrit dans %1 : %2</translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être écrit dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -229,15 +229,15 @@
     <name>DefaultsKeeper</name>
     <message>
         <source>Current heading colour: %1</source>
-        <translation>Couleur actuelle du titre : %1</translation>
+        <translation>Couleur actuelle du titre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Current description colour: %1</source>
-        <translation>Couleur actuelle du texte : %1</translation>
+        <translation>Couleur actuelle du texte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Current shipping colour: %1</source>
-        <translation>Couleur actuelle de la livraison : %1</translation>
+        <translation>Couleur actuelle de la livraison&#xa0;: %1</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -245,14 +245,14 @@
     </message>
     <message>
         <source>Save changes to defaults?</source>
-        <translation>Enregistrer les modifications comme valeurs par défaut ?</translation>
+        <translation>Enregistrer les modifications comme valeurs par défaut&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>DefaultsStore</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valable pour « %1 »</translation>
+        <translation>Type de données non valable pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
@@ -260,14 +260,14 @@
     </message>
     <message>
         <source>The shipping text could not be saved to %1: %2</source>
-        <translation>Le texte de livraison n&apos;a pas pu être enregistré dans %1 : %2</translation>
+        <translation>Le texte de livraison n&apos;a pas pu être enregistré dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>DictionaryLookup</name>
     <message>
         <source>No spelling dictionary found: looked for %1 (.aff and .dic) in %2</source>
-        <translation>Aucun dictionnaire orthographique trouvé : recherche de %1 (.aff et .dic) dans %2</translation>
+        <translation>Aucun dictionnaire orthographique trouvé&#xa0;: recherche de %1 (.aff et .dic) dans %2</translation>
     </message>
     <message>
         <source> or </source>
@@ -282,11 +282,11 @@
     <name>EntryFixer</name>
     <message>
         <source>“%1” cannot be changed while its spelling is checked.</source>
-        <translation>Impossible de modifier « %1 » pendant la vérification de son orthographe.</translation>
+        <translation>Impossible de modifier «&#xa0;%1&#xa0;» pendant la vérification de son orthographe.</translation>
     </message>
     <message>
         <source>“%1” has changed since it was checked; the check follows it now.</source>
-        <translation>« %1 » a changé depuis la vérification ; la vérification suit maintenant la nouvelle version.</translation>
+        <translation>«&#xa0;%1&#xa0;» a changé depuis la vérification&#xa0;; la vérification suit maintenant la nouvelle version.</translation>
     </message>
     <message>
         <source>Only the seller&apos;s own entries can be changed.</source>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>%1 · %2: %3</source>
-        <translation>%1 · %2 : %3</translation>
+        <translation>%1 · %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Near “%1”</source>
-        <translation>Près de « %1 »</translation>
+        <translation>Près de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>… and %n more.</source>
@@ -349,19 +349,19 @@
     </message>
     <message>
         <source>“%1” could not be loaded: %2.</source>
-        <translation>« %1 » n&apos;a pas pu être chargé : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>“%1” is %2 pixels wide: marketplaces shrink or reject pictures wider than %3 pixels.</source>
-        <translation>« %1 » fait %2 pixels de large : les plateformes réduisent ou refusent les images de plus de %3 pixels de large.</translation>
+        <translation>«&#xa0;%1&#xa0;» fait %2 pixels de large&#xa0;: les plateformes réduisent ou refusent les images de plus de %3 pixels de large.</translation>
     </message>
     <message>
         <source>“%1” starts with http://: marketplaces increasingly accept only https addresses.</source>
-        <translation>« %1 » commence par http:// : les plateformes n&apos;acceptent plus guère que les adresses https.</translation>
+        <translation>«&#xa0;%1&#xa0;» commence par http://&#xa0;: les plateformes n&apos;acceptent plus guère que les adresses https.</translation>
     </message>
     <message>
         <source>“%1” is %2: buyers cannot see a picture on the seller&apos;s computer.</source>
-        <translation>« %1 » n&apos;est %2 : les acheteurs ne peuvent pas voir une image qui se trouve sur l&apos;ordinateur du vendeur.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est %2&#xa0;: les acheteurs ne peuvent pas voir une image qui se trouve sur l&apos;ordinateur du vendeur.</translation>
     </message>
     <message>
         <source>Upload this photo…</source>
@@ -373,27 +373,27 @@
     </message>
     <message>
         <source>&lt;%1&gt; is opened and not closed: %2</source>
-        <translation>&lt;%1&gt; est ouvert sans être fermé : %2</translation>
+        <translation>&lt;%1&gt; est ouvert sans être fermé&#xa0;: %2</translation>
     </message>
     <message>
         <source>&lt;%1&gt; is opened %2 times more than it is closed: %3</source>
-        <translation>&lt;%1&gt; est ouvert %2 fois de plus qu&apos;il n&apos;est fermé : %3</translation>
+        <translation>&lt;%1&gt; est ouvert %2 fois de plus qu&apos;il n&apos;est fermé&#xa0;: %3</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes a tag that was not opened: %2</source>
-        <translation>&lt;/%1&gt; ferme une balise qui n&apos;a pas été ouverte : %2</translation>
+        <translation>&lt;/%1&gt; ferme une balise qui n&apos;a pas été ouverte&#xa0;: %2</translation>
     </message>
     <message>
         <source>&lt;/%1&gt; closes a tag that was not opened, %2 times: %3</source>
-        <translation>&lt;/%1&gt; ferme %2 fois une balise qui n&apos;a pas été ouverte : %3</translation>
+        <translation>&lt;/%1&gt; ferme %2 fois une balise qui n&apos;a pas été ouverte&#xa0;: %3</translation>
     </message>
     <message>
         <source>“%1” is cut short in the ad: a browser reads only “%2”.</source>
-        <translation>« %1 » est coupé dans l&apos;annonce : un navigateur ne lit que « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» est coupé dans l&apos;annonce&#xa0;: un navigateur ne lit que «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The ad is %1 characters long: the largest marketplace takes at most %2 characters in an item description.</source>
-        <translation>L&apos;annonce fait %1 caractères : la plus grande plateforme accepte au plus %2 caractères dans la description d&apos;un objet.</translation>
+        <translation>L&apos;annonce fait %1 caractères&#xa0;: la plus grande plateforme accepte au plus %2 caractères dans la description d&apos;un objet.</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>The link “%1” starts with http://: %2 takes only https links.</source>
-        <translation>Le lien « %1 » commence par http:// : %2 n&apos;accepte que les liens https.</translation>
+        <translation>Le lien «&#xa0;%1&#xa0;» commence par http://&#xa0;: %2 n&apos;accepte que les liens https.</translation>
     </message>
     <message>
         <source>%1 is %2 pixels wide: %3 asks for at most %4 pixels.</source>
-        <translation>%1 fait %2 pixels de large : %3 demande au plus %4 pixels.</translation>
+        <translation>%1 fait %2 pixels de large&#xa0;: %3 demande au plus %4 pixels.</translation>
     </message>
     <message>
         <source>Write &amp;lt;</source>
@@ -433,11 +433,11 @@
     </message>
     <message>
         <source>A “&lt;” starts no tag: browsers show it, but some sites refuse it as invalid HTML.</source>
-        <translation>Un « &lt; » n&apos;ouvre ici aucune balise : les navigateurs l&apos;affichent, mais certains sites le refusent comme HTML non valable.</translation>
+        <translation>Un «&#xa0;&lt;&#xa0;» n&apos;ouvre ici aucune balise&#xa0;: les navigateurs l&apos;affichent, mais certains sites le refusent comme HTML non valable.</translation>
     </message>
     <message>
         <source>There is no mobile summary: phones show a summary of at most %1 characters, and without one %2 picks the text itself.</source>
-        <translation>Il n&apos;y a pas de résumé pour mobile : les téléphones affichent un résumé d&apos;au plus %1 caractères, et sans lui %2 choisit lui-même le texte.</translation>
+        <translation>Il n&apos;y a pas de résumé pour mobile&#xa0;: les téléphones affichent un résumé d&apos;au plus %1 caractères, et sans lui %2 choisit lui-même le texte.</translation>
     </message>
     <message>
         <source>Add a mobile summary</source>
@@ -445,11 +445,11 @@
     </message>
     <message>
         <source>The mobile summary is %1 characters long: phones show at most %2.</source>
-        <translation>Le résumé pour mobile fait %1 caractères : les téléphones en affichent au plus %2.</translation>
+        <translation>Le résumé pour mobile fait %1 caractères&#xa0;: les téléphones en affichent au plus %2.</translation>
     </message>
     <message>
         <source>The mobile summary holds &lt;%1&gt;: only lists and line breaks may be in it.</source>
-        <translation>Le résumé pour mobile contient &lt;%1&gt; : seuls les listes et les retours à la ligne y sont permis.</translation>
+        <translation>Le résumé pour mobile contient &lt;%1&gt;&#xa0;: seuls les listes et les retours à la ligne y sont permis.</translation>
     </message>
 </context>
 <context>
@@ -474,11 +474,11 @@
     <name>ModuleLoader</name>
     <message>
         <source>%1 could not be opened from %2: %3</source>
-        <translation>%1 : impossible d&apos;ouvrir %2 : %3</translation>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
-        <translation>%1 : impossible d&apos;ouvrir %2 : ce n&apos;est pas le module attendu de cette version de Plakaro</translation>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir %2&#xa0;: ce n&apos;est pas le module attendu de cette version de Plakaro</translation>
     </message>
 </context>
 <context>
@@ -500,18 +500,18 @@
     <name>PasswordKeeper</name>
     <message>
         <source>Password of %1 on %2:</source>
-        <translation>Mot de passe de %1 sur %2 :</translation>
+        <translation>Mot de passe de %1 sur %2&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>PersonalWordList</name>
     <message>
         <source>Cannot read the personal word list %1: %2</source>
-        <translation>Impossible de lire le dictionnaire personnel %1 : %2</translation>
+        <translation>Impossible de lire le dictionnaire personnel %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot save the personal word list %1: %2</source>
-        <translation>Impossible d&apos;enregistrer le dictionnaire personnel %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le dictionnaire personnel %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
@@ -522,7 +522,7 @@
     <name>PhotoPreparer</name>
     <message>
         <source>The photo %1 cannot be read: %2</source>
-        <translation>La photo %1 ne peut pas être lue : %2</translation>
+        <translation>La photo %1 ne peut pas être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no such file</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>The photo cannot be prepared: %1</source>
-        <translation>La photo ne peut pas être préparée : %1</translation>
+        <translation>La photo ne peut pas être préparée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -627,7 +627,7 @@
     <name>PictureFetcher</name>
     <message>
         <source>not shown: %1 × %2 pixels, more than the preview has room for (%3 megapixels, %4 MB for all its pictures)</source>
-        <translation>non affichée : %1 × %2 pixels, plus que l&apos;aperçu n&apos;a de place (%3 mégapixels, %4 Mo pour toutes ses images)</translation>
+        <translation>non affichée&#xa0;: %1 × %2 pixels, plus que l&apos;aperçu n&apos;a de place (%3 mégapixels, %4 Mo pour toutes ses images)</translation>
     </message>
     <message>
         <source>a picture the preview cannot show (%1)</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>Chec&amp;k for:</source>
-        <translation>&amp;Vérifier pour :</translation>
+        <translation>&amp;Vérifier pour&#xa0;:</translation>
     </message>
     <message>
         <source>Check for</source>
@@ -693,15 +693,15 @@
     </message>
     <message>
         <source>The preview could not be made: %1</source>
-        <translation>L&apos;aperçu n&apos;a pas pu être créé : %1</translation>
+        <translation>L&apos;aperçu n&apos;a pas pu être créé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The choice of “%1” is not kept for the next time: %2</source>
-        <translation>Le choix « %1 » n&apos;est pas gardé pour la prochaine fois : %2</translation>
+        <translation>Le choix «&#xa0;%1&#xa0;» n&apos;est pas gardé pour la prochaine fois&#xa0;: %2</translation>
     </message>
     <message>
         <source>Fetching “%1” to see that it shows the same picture…</source>
-        <translation>Téléchargement de « %1 » pour vérifier qu&apos;il montre la même image…</translation>
+        <translation>Téléchargement de «&#xa0;%1&#xa0;» pour vérifier qu&apos;il montre la même image…</translation>
     </message>
     <message>
         <source>Photos cannot be uploaded from here.</source>
@@ -713,15 +713,15 @@
     </message>
     <message>
         <source>The address stays as it is: “%1” could not be loaded: %2.</source>
-        <translation>L&apos;adresse reste telle quelle : « %1 » n&apos;a pas pu être chargé : %2.</translation>
+        <translation>L&apos;adresse reste telle quelle&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The address stays as it is: “%1” could not be loaded to compare: %2.</source>
-        <translation>L&apos;adresse reste telle quelle : « %1 » n&apos;a pas pu être chargé pour comparer : %2.</translation>
+        <translation>L&apos;adresse reste telle quelle&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé pour comparer&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The address stays as it is: “%1” shows another picture.</source>
-        <translation>L&apos;adresse reste telle quelle : « %1 » montre une autre image.</translation>
+        <translation>L&apos;adresse reste telle quelle&#xa0;: «&#xa0;%1&#xa0;» montre une autre image.</translation>
     </message>
     <message>
         <source>Updating…</source>
@@ -729,22 +729,22 @@
     </message>
     <message>
         <source>Behind the entries: updates when typing pauses</source>
-        <translation>En retard sur les saisies : mis à jour dès que la frappe s&apos;arrête</translation>
+        <translation>En retard sur les saisies&#xa0;: mis à jour dès que la frappe s&apos;arrête</translation>
     </message>
 </context>
 <context>
     <name>PublicCheck</name>
     <message>
         <source>The public address %1 does not show the uploaded file: it sends more than %2 MB</source>
-        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne : elle envoie plus de %2 Mo</translation>
+        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne&#xa0;: elle envoie plus de %2 Mo</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: the server answered %2 %3</source>
-        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne : le serveur a répondu %2 %3</translation>
+        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne&#xa0;: le serveur a répondu %2 %3</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it sends other bytes</source>
-        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne : elle envoie d&apos;autres octets</translation>
+        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne&#xa0;: elle envoie d&apos;autres octets</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Search</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Open fills in the heading, the picture addresses, the description and the counter; your colours, centring and shipping text stay as they are.</source>
-        <translation>Ouvrir reprend le titre, les adresses des photos, le descriptif et le compteur ; vos couleurs, le centrage et le texte de livraison restent tels quels.</translation>
+        <translation>Ouvrir reprend le titre, les adresses des photos, le descriptif et le compteur&#xa0;; vos couleurs, le centrage et le texte de livraison restent tels quels.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>No ads recorded yet. Every Finish records its ad here.</source>
-        <translation>Aucune annonce enregistrée pour l&apos;instant. Chaque « Valider » enregistre son annonce ici.</translation>
+        <translation>Aucune annonce enregistrée pour l&apos;instant. Chaque «&#xa0;Valider&#xa0;» enregistre son annonce ici.</translation>
     </message>
     <message>
         <source>No recorded ad holds these words.</source>
@@ -803,11 +803,11 @@
     </message>
     <message>
         <source>This ad is no longer in the history; another copy of Plakaro may have deleted it.</source>
-        <translation>Cette annonce n&apos;est plus dans l&apos;historique ; une autre instance de Plakaro l&apos;a peut-être supprimée.</translation>
+        <translation>Cette annonce n&apos;est plus dans l&apos;historique&#xa0;; une autre instance de Plakaro l&apos;a peut-être supprimée.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Delete %1 from the recent ads? This cannot be undone.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Supprimer %1 des annonces récentes ? Cette action est irréversible.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Supprimer %1 des annonces récentes&#xa0;? Cette action est irréversible.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>this ad without a heading</source>
@@ -826,11 +826,11 @@
     </message>
     <message>
         <source>%1 could not be reached: %2</source>
-        <translation>%1 est injoignable : %2</translation>
+        <translation>%1 est injoignable&#xa0;: %2</translation>
     </message>
     <message>
         <source>The host key of %1 is not the one in %2: it is now %3. Someone may be listening in, or the server was set up anew; nothing was sent. If its owner confirms the new key, remove the old line from that file and try again</source>
-        <translation>La clé d&apos;hôte de %1 n&apos;est pas celle de %2 : c&apos;est maintenant %3. Quelqu&apos;un écoute peut-être, ou le serveur a été réinstallé ; rien n&apos;a été envoyé. Si son propriétaire confirme la nouvelle clé, supprimez l&apos;ancienne ligne de ce fichier et réessayez</translation>
+        <translation>La clé d&apos;hôte de %1 n&apos;est pas celle de %2&#xa0;: c&apos;est maintenant %3. Quelqu&apos;un écoute peut-être, ou le serveur a été réinstallé&#xa0;; rien n&apos;a été envoyé. Si son propriétaire confirme la nouvelle clé, supprimez l&apos;ancienne ligne de ce fichier et réessayez</translation>
     </message>
     <message>
         <source>The server %1 is not known yet. Its host key&apos;s fingerprint is
@@ -842,15 +842,15 @@ Trust it only when it is the one the server&apos;s owner gives. Trust it and rem
 
 %2
 
-Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du serveur. Lui faire confiance et la retenir dans %3 ?</translation>
+Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du serveur. Lui faire confiance et la retenir dans %3&#xa0;?</translation>
     </message>
     <message>
         <source>The host key could not be written to %1: %2</source>
-        <translation>La clé d&apos;hôte n&apos;a pas pu être écrite dans %1 : %2</translation>
+        <translation>La clé d&apos;hôte n&apos;a pas pu être écrite dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The host key of %1 could not be checked: %2</source>
-        <translation>La clé d&apos;hôte de %1 n&apos;a pas pu être vérifiée : %2</translation>
+        <translation>La clé d&apos;hôte de %1 n&apos;a pas pu être vérifiée&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 did not accept %2 with the keys of ssh-agent or ~/.ssh (a key with a passphrase must be added to ssh-agent with ssh-add)</source>
@@ -858,19 +858,19 @@ Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du se
     </message>
     <message>
         <source>%1 offers no SFTP: %2</source>
-        <translation>%1 ne propose pas SFTP : %2</translation>
+        <translation>%1 ne propose pas SFTP&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder %1 could not be made on %2: %3</source>
-        <translation>Le dossier %1 n&apos;a pas pu être créé sur %2 : %3</translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 could not be removed from %2: %3</source>
-        <translation>%1 n&apos;a pas pu être supprimé de %2 : %3</translation>
+        <translation>%1 n&apos;a pas pu être supprimé de %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 could not be written on %2: %3</source>
-        <translation>%1 n&apos;a pas pu être écrit sur %2 : %3</translation>
+        <translation>%1 n&apos;a pas pu être écrit sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -888,7 +888,7 @@ Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du se
     </message>
     <message>
         <source>Not in dictionary:</source>
-        <translation>Absent du dictionnaire :</translation>
+        <translation>Absent du dictionnaire&#xa0;:</translation>
     </message>
     <message>
         <source>Sentence</source>
@@ -896,15 +896,15 @@ Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du se
     </message>
     <message>
         <source>Not in dictionary: “%1”. Sentence: %2</source>
-        <translation>Absent du dictionnaire : « %1 ». Phrase : %2</translation>
+        <translation>Absent du dictionnaire&#xa0;: «&#xa0;%1&#xa0;». Phrase&#xa0;: %2</translation>
     </message>
     <message>
         <source>Change &amp;to:</source>
-        <translation>&amp;Remplacer par :</translation>
+        <translation>&amp;Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Suggestions:</source>
-        <translation>&amp;Suggestions :</translation>
+        <translation>&amp;Suggestions&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Change</source>
@@ -935,7 +935,7 @@ Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du se
     <name>SpellDictionary</name>
     <message>
         <source>Cannot load the spelling dictionary %1: %2</source>
-        <translation>Impossible de charger le dictionnaire orthographique %1 : %2</translation>
+        <translation>Impossible de charger le dictionnaire orthographique %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1001,7 @@ pouvez les publier sur la plupart des sites
 d&apos;enchères, forums et petites annonces qui
 acceptent le HTML.
 
-Cliquez sur « Suivant » ou appuyez sur Entrée
+Cliquez sur «&#xa0;Suivant&#xa0;» ou appuyez sur Entrée
 pour commencer une nouvelle annonce.
 
 Pour modifier une annonce précédente, allez
@@ -1029,7 +1029,7 @@ simplement à la page à modifier.</translation>
     </message>
     <message>
         <source>Heading:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the title of your item here</source>
@@ -1045,7 +1045,7 @@ simplement à la page à modifier.</translation>
     </message>
     <message>
         <source>Current Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Heading help</source>
@@ -1062,7 +1062,7 @@ button.</source>
 
 Le titre apparaît en plus gros caractères en haut de votre annonce.
 
-Le bouton « Couleur du titre » vous permet aussi de choisir une couleur
+Le bouton «&#xa0;Couleur du titre&#xa0;» vous permet aussi de choisir une couleur
 pour le titre.</translation>
     </message>
     <message>
@@ -1071,7 +1071,7 @@ pour le titre.</translation>
     </message>
     <message>
         <source>Title Picture (Leave blank if none):</source>
-        <translation>Photo principale (vide si aucune) :</translation>
+        <translation>Photo principale (vide si aucune)&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the location of the item&apos;s picture here.</source>
@@ -1083,7 +1083,7 @@ pour le titre.</translation>
     </message>
     <message>
         <source>Second Picture:</source>
-        <translation>Autre photo :</translation>
+        <translation>Autre photo&#xa0;:</translation>
     </message>
     <message>
         <source>Image help</source>
@@ -1104,7 +1104,7 @@ started.</source>
 
 L&apos;URL doit contenir le chemin complet du fichier.
 
-Par exemple :
+Par exemple&#xa0;:
       http://www.yourserver.example/images/blue-vase.jpg
 
 Si vous ne savez pas mettre des images sur votre serveur, demandez
@@ -1117,7 +1117,7 @@ d&apos;espace de stockage personnel et peuvent vous aider à démarrer.</transla
     </message>
     <message>
         <source>Description:</source>
-        <translation>Descriptif :</translation>
+        <translation>Descriptif&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a full description of the item here.</source>
@@ -1155,7 +1155,7 @@ espace.</translation>
     </message>
     <message>
         <source>Shipping And Payment Info:</source>
-        <translation>Livraison et paiement :</translation>
+        <translation>Livraison et paiement&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the shipping and payment information here.</source>
@@ -1208,14 +1208,14 @@ shipping information will be checked.
 
 To skip this feature, click on the Done tab or 
 press the Finish button.</source>
-        <translation>Avec « Suivant » ou la touche Entrée, vous
+        <translation>Avec «&#xa0;Suivant&#xa0;» ou la touche Entrée, vous
 lancez la vérification orthographique.
 
 Le texte de votre titre, du descriptif et des
 informations de livraison sera vérifié.
 
 Pour sauter cette étape, cliquez sur l&apos;onglet
-« Fin » ou sur le bouton « Valider ».</translation>
+«&#xa0;Fin&#xa0;» ou sur le bouton «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1243,8 +1243,8 @@ Then release both.
 
 You will see some unrecognizable text. This is 
 normal.</source>
-        <translation>Avec « Valider », votre annonce est copiée
-dans le presse-papiers !
+        <translation>Avec «&#xa0;Valider&#xa0;», votre annonce est copiée
+dans le presse-papiers&#xa0;!
 
 Ouvrez ensuite la page de mise en vente
 sur le site d&apos;enchères, d&apos;annonces ou le
@@ -1252,8 +1252,8 @@ forum, et remplissez les champs requis.
 
 Dans le champ de description, où vous
 saisissez le texte de l&apos;annonce, collez-la
-de l&apos;une de ces deux façons :
-1. « Édition – Coller » dans le navigateur.
+de l&apos;une de ces deux façons&#xa0;:
+1. «&#xa0;Édition – Coller&#xa0;» dans le navigateur.
 ou
 2. Maintenez la touche Ctrl et appuyez sur V,
 puis relâchez les deux.
@@ -1289,15 +1289,15 @@ normal.</translation>
     <name>UploadAddress</name>
     <message>
         <source>%1 &quot;%2&quot; is no web address</source>
-        <translation>%1 « %2 » n&apos;est pas une adresse web</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une adresse web</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; starts with http://: only https:// keeps the photo and the password from being read on the way</source>
-        <translation>%1 « %2 » commence par http:// : seul https:// empêche que la photo et le mot de passe soient lus en chemin</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» commence par http://&#xa0;: seul https:// empêche que la photo et le mot de passe soient lus en chemin</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; holds a user name or password: put the user name in its own field</source>
-        <translation>%1 « %2 » contient un nom d&apos;utilisateur ou un mot de passe : mettez le nom d&apos;utilisateur dans son propre champ</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» contient un nom d&apos;utilisateur ou un mot de passe&#xa0;: mettez le nom d&apos;utilisateur dans son propre champ</translation>
     </message>
 </context>
 <context>
@@ -1319,7 +1319,7 @@ normal.</translation>
     <name>UploadJob</name>
     <message>
         <source>Say first where photos go: choose &quot;Picture Upload…&quot; in the picture field&apos;s menu and fill in the server, the user name and the public address</source>
-        <translation>Indiquez d&apos;abord où vont les photos : choisissez « Mise en ligne des photos… » dans le menu du champ de la photo et remplissez le serveur, le nom d&apos;utilisateur et l&apos;adresse publique</translation>
+        <translation>Indiquez d&apos;abord où vont les photos&#xa0;: choisissez «&#xa0;Mise en ligne des photos…&#xa0;» dans le menu du champ de la photo et remplissez le serveur, le nom d&apos;utilisateur et l&apos;adresse publique</translation>
     </message>
     <message>
         <source>Picture Upload</source>
@@ -1374,23 +1374,23 @@ normal.</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>T&amp;ype :</translation>
+        <translation>T&amp;ype&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation>&amp;Serveur :</translation>
+        <translation>&amp;Serveur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Folder:</source>
-        <translation>&amp;Dossier :</translation>
+        <translation>&amp;Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>Nom d&apos;&amp;utilisateur :</translation>
+        <translation>Nom d&apos;&amp;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Public address:</source>
-        <translation>Adresse &amp;publique :</translation>
+        <translation>Adresse &amp;publique&#xa0;:</translation>
     </message>
     <message>
         <source>Fill in the server, the user name and the public address first</source>
@@ -1402,11 +1402,11 @@ normal.</translation>
     </message>
     <message>
         <source>The test file %1 could not be removed again: %2</source>
-        <translation>Le fichier de test %1 n&apos;a pas pu être supprimé ensuite : %2</translation>
+        <translation>Le fichier de test %1 n&apos;a pas pu être supprimé ensuite&#xa0;: %2</translation>
     </message>
     <message>
         <source>The test worked: a file was uploaded, seen at the public address and removed again.</source>
-        <translation>Le test a réussi : un fichier a été mis en ligne, trouvé à l&apos;adresse publique, puis supprimé.</translation>
+        <translation>Le test a réussi&#xa0;: un fichier a été mis en ligne, trouvé à l&apos;adresse publique, puis supprimé.</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1427,7 @@ normal.</translation>
     <name>WebDavTransfer</name>
     <message>
         <source>The secure connection to %1 failed: %2</source>
-        <translation>La connexion sécurisée à %1 a échoué : %2</translation>
+        <translation>La connexion sécurisée à %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>The server did not accept the user name or password for %1</source>
@@ -1443,7 +1443,7 @@ normal.</translation>
     </message>
     <message>
         <source>%1 could not be reached: %2</source>
-        <translation>%1 est injoignable : %2</translation>
+        <translation>%1 est injoignable&#xa0;: %2</translation>
     </message>
 </context>
 </TS>
