@@ -10,43 +10,63 @@ import re
 import subprocess
 import sys
 import time
+from xml.etree import ElementTree
 
 import pyatspi
 
-# What each language the walk knows calls the pages, their help texts and the swatches.
-SPOKEN = {
-    "en": {
-        "pages": ["Start", "Heading", "Image", "Description", "Shipping", "Spelling", "Done"],
-        "help": "{} help",
-        "swatch": r"^Current (heading|description|shipping) colour: (.+)$",
-        "swatches": {"Heading": "heading", "Description": "description", "Shipping": "shipping"},
-        "black": "black",
-    },
-    "de": {
-        "pages": ["Start", "Titel", "Bild", "Beschreibung", "Versand", "Korrektur", "Ende"],
-        "help": None,
-        "helps": ["Hilfe zum Start", "Hilfe zum Titel", "Hilfe zum Bild",
-                  "Hilfe zur Beschreibung", "Hilfe zum Versand", "Hilfe zur Rechtschreibung",
-                  "Hilfe zum Ende"],
-        "swatch": r"^Aktuelle (Titel|Text|Versand)farbe: (.+)$",
-        "swatches": {"Titel": "Titel", "Beschreibung": "Text", "Versand": "Versand"},
-        "black": "schwarz",
-    },
+# The walk knows the English texts; in another language it reads their translations from that
+# language's .ts file, as the program shows them: a text left untranslated stays English.
+PAGES_IN_ENGLISH = ["Start", "Heading", "Image", "Description", "Shipping", "Spelling", "Done"]
+# Per page (in English), the colour swatch it shows; the pages without one show none.
+SWATCH_TEXTS = {
+    "Heading": "Current heading colour: %1",
+    "Description": "Current description colour: %1",
+    "Shipping": "Current shipping colour: %1",
 }
-LANGUAGE = os.environ.get("WALK_LANGUAGE", "en")
-WORDS = SPOKEN[LANGUAGE]
-SWATCH = re.compile(WORDS["swatch"])
-PAGES = WORDS["pages"]
-# Per page, the swatch it shows (the pages without one show none).
-SWATCHES = WORDS["swatches"]
 # Per page (by its place), the fields named by a label of their own.
 LABELLED = {1: 1, 2: 2, 3: 1, 4: 1}
 
 
-def help_name(index):
-    if WORDS["help"]:
-        return WORDS["help"].format(PAGES[index])
-    return WORDS["helps"][index]
+def read_translations(ts_path):
+    """(context, English text) -> the translation, for every text translated in TS_PATH."""
+    translations = {}
+    if not ts_path:
+        return translations
+    for context in ElementTree.parse(ts_path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.text:
+                translations[(name, message.findtext("source"))] = translation.text
+    return translations
+
+
+LANGUAGE = os.environ.get("WALK_LANGUAGE", "en")
+TRANSLATIONS = read_translations(os.environ.get("WALK_TRANSLATION_FILE"))
+
+
+def spoken(context, text):
+    return TRANSLATIONS.get((context, text), text)
+
+
+PAGES = [spoken("TMainForm", page) for page in PAGES_IN_ENGLISH]
+HELPS = [spoken("TMainForm", f"{page} help") for page in PAGES_IN_ENGLISH]
+BLACK = spoken("ColorName", "black")
+# Per page (as shown), the pattern of its swatch's name: the colour it says is the group.
+SWATCHES = {
+    spoken("TMainForm", page): re.compile(
+        "^" + re.escape(spoken("DefaultsKeeper", text)).replace("%1", "(.+)") + "$")
+    for page, text in SWATCH_TEXTS.items()
+}
+
+
+def swatch_colour(node):
+    """The page whose swatch NODE is and the colour it says, or None for another node."""
+    for page, pattern in SWATCHES.items():
+        match = pattern.match(node.name)
+        if match:
+            return page, match.group(1)
+    return None
 
 
 failures = []
@@ -109,11 +129,11 @@ def check_page(window, index):
     swatches = []
     labelled = 0
     for node in shown:
-        match = SWATCH.match(node.name)
-        if match:
-            swatches.append(match.group(1))
-            if match.group(2) != WORDS["black"]:
-                fail(f"{page}: swatch says {match.group(2)!r}, shows black")
+        swatch = swatch_colour(node)
+        if swatch:
+            swatches.append(swatch[0])
+            if swatch[1] != BLACK:
+                fail(f"{page}: swatch says {swatch[1]!r}, shows black")
             continue
         for label in label_names(node):
             labelled += 1
@@ -121,7 +141,7 @@ def check_page(window, index):
                 fail(f"{page}: {node.getRoleName()} named {node.name!r}, labelled {label!r}")
     if labelled != LABELLED.get(index, 0):
         fail(f"{page}: {labelled} fields named by a label, expected {LABELLED.get(index, 0)}")
-    expected = [SWATCHES[page]] if page in SWATCHES else []
+    expected = [page] if page in SWATCHES else []
     if swatches != expected:
         fail(f"{page}: swatches saying their colour {swatches}, expected {expected}")
     print(f"{page}: {len(focusable)} focusable controls, {labelled} labelled; swatches {swatches}")
@@ -157,7 +177,7 @@ def main():
                 continue
             tab.queryAction().doAction(0)
             # The page is shown once its help text is.
-            shown_help = help_name(index)
+            shown_help = HELPS[index]
             deadline = time.monotonic() + 10
             while not any(n.name == shown_help and showing(n) for n in descendants(window)):
                 if time.monotonic() > deadline:

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Walks the real program through the accessibility bus (AT-SPI, at-spi2-core and python3-pyatspi)
 # on an X display of its own, in a D-Bus session of its own, with private settings and data.
-# Usage: accessibility_walk.sh PROGRAM [LANGUAGE], LANGUAGE en (the default) or de.
+# Usage: accessibility_walk.sh PROGRAM [LANGUAGE TRANSLATION_FILE]: in English by default, else in
+# LANGUAGE, whose texts the walk reads from TRANSLATION_FILE (its plakaro_<language>.ts).
 set -euo pipefail
 program=$1
 export WALK_LANGUAGE=${2:-en}
+export WALK_TRANSLATION_FILE=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()

@@ -52,7 +52,9 @@ private slots:
         QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << english;
         QTest::newRow("LANG C") << QStringList{"LANG=C"} << english;
         QTest::newRow("nothing set") << QStringList{} << english;
-        QTest::newRow("LANG a language not shipped") << QStringList{"LANG=fr_FR.UTF-8"} << english;
+        QTest::newRow("LANG French") << QStringList{"LANG=fr_FR.UTF-8"}
+                                     << QStringLiteral("fr|Suivant|Annuler");
+        QTest::newRow("LANG a language not shipped") << QStringList{"LANG=sv_SE.UTF-8"} << english;
         QTest::newRow("LC_MESSAGES over LANG")
             << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << german;
         QTest::newRow("LC_ALL over LC_MESSAGES")
@@ -62,7 +64,7 @@ private slots:
         QTest::newRow("LANGUAGE over LANG")
             << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << german;
         QTest::newRow("LANGUAGE list, first shipped wins")
-            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=fr:de:en"} << german;
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=sv:de:en"} << german;
         QTest::newRow("LANGUAGE English first")
             << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << english;
     }

@@ -187,25 +187,26 @@ private slots:
         }
     }
 
+    void theAdIsTheSameInEveryLanguage_data() { addLanguageRows(); }
+
     // The ad is never translated: the same entries give the same bytes in every language the
     // program speaks, while the message about it is in that language.
     void theAdIsTheSameInEveryLanguage()
     {
+        QFETCH(QString, language);
         const AdContent ad = typedAd();
         const QByteArray composed = QByteArray::fromStdString(ComposeAd(ad));
-        for (const QString& language : spokenLanguages()) {
-            const SpokenLanguage spoken(language);
-            QVERIFY(spoken.isSpoken(language));
-            TMainForm form;
-            QVERIFY(showAndActivate(form));
-            typeInto(form, ad);
-            form.setActivePage(DonePage);
-            AnsweredBoxes boxes;
-            QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
-            QCOMPARE(QGuiApplication::clipboard()->text().toLocal8Bit(), composed);
-            QCOMPARE(boxes.shown.size(), 1);
-            QCOMPARE(boxes.shown[0].text == adReadyMessage, language == QStringLiteral("en"));
-        }
+        const SpokenLanguage spoken(language);
+        QVERIFY(spoken.isSpoken(language));
+        TMainForm form;
+        QVERIFY(showAndActivate(form));
+        typeInto(form, ad);
+        form.setActivePage(DonePage);
+        AnsweredBoxes boxes;
+        QTest::mouseClick(control<QPushButton>(form, "BitBtn28"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text().toLocal8Bit(), composed);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text == adReadyMessage, language == QStringLiteral("en"));
     }
 
     // With every entry empty the smallest ad goes out, the counter in it once ticked.
