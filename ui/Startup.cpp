@@ -35,6 +35,7 @@ int runPlakaro(const MainFormFactory& createMainForm)
     }
 
     mainForm->createAboutBox();
+    mainForm->startDrafts();
     mainForm->show();
     return QApplication::exec();
 }
