@@ -97,8 +97,8 @@ void DraftKeeper::offer(OrphanDraft& orphan)
         tr("Plakaro ended before this ad was finished. Restore it?") + QStringLiteral("\n\n") +
             tr("\"%1\", last changed %2").arg(draftTitle(orphan.draft), changed),
         QMessageBox::Yes | QMessageBox::Discard, QMessageBox::Yes};
-    question.buttonTexts = {{QMessageBox::Yes, tr("Restore")},
-                            {QMessageBox::Discard, tr("Discard")}};
+    question.buttonTexts = {{QMessageBox::Yes, tr("&Restore")},
+                            {QMessageBox::Discard, tr("&Discard")}};
     switch (MessageBox::show(m_window, question)) {
     case QMessageBox::Yes:
         m_lock = orphan.lock;
