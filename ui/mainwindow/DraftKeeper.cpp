@@ -38,12 +38,11 @@ DraftKeeper::DraftKeeper(const AdEntries& entries, QTabWidget* pages, DefaultsKe
     connect(&m_typingPause, &QTimer::timeout, this, &DraftKeeper::warn);
 }
 
-// Ending the program any other way than a chosen close keeps the draft: the last change is
-// written before the worker ends.
+// Ending the program any other way than a chosen close keeps the draft: what was handed over is
+// written before the worker ends. (The controls may be gone already: no copy is taken here; the
+// session's end took one when it began.)
 DraftKeeper::~DraftKeeper()
 {
-    if (m_keeping && m_capture.isActive())
-        capture();
     m_writer.reset();
 }
 
