@@ -19,11 +19,6 @@ const QString waitingSuffix = QStringLiteral(".waiting.json");
 const QString lockSuffix = QStringLiteral(".lock");
 const QString discardedName = QStringLiteral("discarded.json");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DraftFolder", text);
-}
-
 Result<> makeFolder(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -76,11 +71,12 @@ QString DraftFolder::discardedPath() const
 Result<> DraftFolder::prepare() const
 {
     if (auto made = makeFolders(m_path); !made)
-        return Failure{tr("The folder %1 cannot be made: %2.").arg(m_path, made.reason())};
+        return made;
     struct stat st = {};
     if (::lstat(QFile::encodeName(m_path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != ::geteuid())
-        return Failure{tr("%1 is not a folder of your own.").arg(m_path)};
+        return Failure{
+            QCoreApplication::translate("DraftFolder", "it is not a folder of your own")};
     if ((st.st_mode & 07777) != 0700)
         ::chmod(QFile::encodeName(m_path).constData(), 0700);
     return {};

@@ -27,7 +27,7 @@ public:
     QString discardedPath() const;
 
     // Makes the folder when missing, 0700 (its parents 0700 when they are made too). A folder
-    // that is not a folder of the user's own is refused.
+    // that is not a folder of the user's own is refused. The reason names no path.
     Result<> prepare() const;
 
     // The ids that have a draft, waiting ads or a lock, in no order.

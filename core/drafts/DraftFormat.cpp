@@ -12,11 +12,6 @@ namespace {
 const QString formatName = QStringLiteral("plakaro-draft");
 constexpr int formatVersion = 1;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DraftFormat", text);
-}
-
 // The fields of one object, each read once and checked for its type.
 class Fields
 {
@@ -78,12 +73,14 @@ Result<Draft> draftFromJson(const QByteArray& bytes)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return Failure{tr("it is not a draft (%1)").arg(error.errorString())};
+        return Failure{QCoreApplication::translate("DraftFormat", "it is not a draft (%1)")
+                           .arg(error.errorString())};
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != formatName)
-        return Failure{tr("it is not a draft of Plakaro")};
+        return Failure{QCoreApplication::translate("DraftFormat", "it is not a draft of Plakaro")};
     if (object.value(QStringLiteral("version")).toInt(-1) != formatVersion)
-        return Failure{tr("it is a draft of another version of Plakaro")};
+        return Failure{QCoreApplication::translate("DraftFormat",
+                                                   "it is a draft of another version of Plakaro")};
 
     Fields fields(object);
     Draft draft;
@@ -103,8 +100,11 @@ Result<Draft> draftFromJson(const QByteArray& bytes)
     draft.defaults.centred = fields.flag(QStringLiteral("centred"));
     draft.defaults.shippingText = fields.text(QStringLiteral("shipping"));
     if (!fields.missing().isEmpty())
-        return Failure{tr("its field \"%1\" is missing or damaged").arg(fields.missing())};
+        return Failure{
+            QCoreApplication::translate("DraftFormat", "its field \"%1\" is missing or damaged")
+                .arg(fields.missing())};
     if (draft.page < StartPage || draft.page >= WizardPageCount)
-        return Failure{tr("its page is not one of the wizard's")};
+        return Failure{
+            QCoreApplication::translate("DraftFormat", "its page is not one of the wizard's")};
     return draft;
 }

@@ -16,11 +16,6 @@ namespace {
 // A draft is the text of one ad; anything far larger is no draft of ours, and is not read whole.
 constexpr qint64 largestDraft = 256 * 1024 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OrphanDrafts", text);
-}
-
 } // namespace
 
 Result<Draft> readDraft(const QString& path)
@@ -30,7 +25,7 @@ Result<Draft> readDraft(const QString& path)
     if (!OwnedFile::openForReading(file, path, &why))
         return Failure{why};
     if (file.size() > largestDraft)
-        return Failure{tr("it is too large for a draft")};
+        return Failure{QCoreApplication::translate("OrphanDrafts", "it is too large for a draft")};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return Failure{file.errorString()};
@@ -62,8 +57,9 @@ OrphanScan scanOrphans(const DraftFolder& folder, const DraftDefaults& stored)
             if (Result<Draft> draft = readDraft(path); !draft) {
                 const Result<QString> aside = moveAside(path);
                 scan.movedAside.append(
-                    aside ? tr("%1 (%2)").arg(aside.value(), draft.reason())
-                          : tr("%1 (%2; %3)").arg(path, draft.reason(), aside.reason()));
+                    aside
+                        ? QStringLiteral("%1 (%2)").arg(aside.value(), draft.reason())
+                        : QStringLiteral("%1 (%2; %3)").arg(path, draft.reason(), aside.reason()));
             } else if (!holdsSomething(draft.value(), stored)) {
                 removeFile(path);
             } else {
