@@ -52,6 +52,9 @@ OrphanScan scanOrphans(const DraftFolder& folder, const DraftDefaults& stored)
         std::shared_ptr<DraftLock> lock = DraftLock::claim(folder, id);
         if (!lock)
             continue; // a live copy's
+        // A new file the copy had not renamed into place when it ended: never the only copy.
+        realDisk().remove(folder.draftPath(id) + QStringLiteral(".new"));
+        realDisk().remove(folder.waitingPath(id) + QStringLiteral(".new"));
         const QString path = folder.draftPath(id);
         if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
             if (Result<Draft> draft = readDraft(path); !draft) {

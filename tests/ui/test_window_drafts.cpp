@@ -5,7 +5,9 @@
 #include "core/drafts/DraftFolder.h"
 #include "core/drafts/DraftFormat.h"
 #include "core/drafts/OrphanDrafts.h"
+#include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/HeldDatabase.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -198,6 +201,41 @@ private slots:
         QTest::qWait(2500);
         QVERIFY(draftWarnings().isEmpty());
         QCOMPARE(heading->text().size(), 34);
+    }
+
+    // An ad finished while another program holds the history waits in the drafts folder, not
+    // only in memory: when the program ends before the history is free, the next start records
+    // it, and its file goes once it is recorded.
+    void waitingAdsOutliveTheProgram()
+    {
+        MainFormContext context = withModules(contextWithDrafts(m_drafts, m_home.path()));
+        context.historyPath = m_home.filePath(QStringLiteral("history.sqlite"));
+        QVERIFY(AdHistory(context.historyPath)
+                    .record(AdContent(), "<b>first</b>", QDateTime::currentDateTimeUtc()));
+        const auto waitingFiles = [this] {
+            return QDir(m_drafts).entryList({QStringLiteral("*.waiting.json")}, QDir::Files);
+        };
+        AnsweredBoxes boxes;
+        {
+            HeldDatabase holder(context.historyPath, m_home.filePath(QStringLiteral("holding")),
+                                "UPDATE ads SET finished_at = 0;");
+            QVERIFY2(holder.waitUntilHeld(), "sqlite3 is missing (scripts/install-deps)");
+            TMainForm window(context);
+            window.startDrafts();
+            control<QLineEdit>(window, "Heading")->setText(QStringLiteral("Held vase"));
+            window.setActivePage(DonePage);
+            QTest::mouseClick(control<QPushButton>(window, "BitBtn28"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(waitingFiles().size(), 1, 5000);
+        } // the window goes while the history is still held; then the holder lets go
+        QCOMPARE(waitingFiles().size(), 1);
+        QCOMPARE(AdHistory(context.historyPath).recent(10, 0).size(), std::size_t(1));
+
+        TMainForm next(context);
+        next.startDrafts();
+        QVERIFY(waitingFiles().isEmpty());
+        const std::vector<AdSummary> ads = AdHistory(context.historyPath).recent(10, 0);
+        QCOMPARE(ads.size(), std::size_t(2));
+        QCOMPARE(ads.front().heading, QStringLiteral("Held vase"));
     }
 
 private:
