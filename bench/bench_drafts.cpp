@@ -113,13 +113,14 @@ int main(int argc, char* argv[])
     // The copy the window's thread takes: the description out of its edit.
     QPlainTextEdit edit;
     edit.setPlainText(description(1'000'000));
-    double longestCopy = 0;
+    std::vector<double> copies;
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer clock;
         clock.start();
         const QString copy = memoText(&edit);
-        longestCopy = std::max(longestCopy, clock.nsecsElapsed() / 1e6);
+        copies.push_back(clock.nsecsElapsed() / 1e6);
     }
+    std::sort(copies.begin(), copies.end());
 
     // One write on the worker, ten times.
     Draft draft;
@@ -144,8 +145,9 @@ int main(int argc, char* argv[])
     const Waits without = typingInWindow(false, here.filePath(QStringLiteral("none")), seconds);
     const Waits with = typingInWindow(true, here.filePath(QStringLiteral("drafts")), seconds);
 
-    std::printf("copy of a 1 MB description on the window's thread: longest %.1f ms\n",
-                longestCopy);
+    std::printf("copy of a 1 MB description on the window's thread: median %.1f ms, longest %.1f "
+                "ms\n",
+                copies[copies.size() / 2], copies.back());
     std::printf("one draft of 1 MB on the worker: JSON median %.1f ms (longest %.1f); write, "
                 "fsync, rename, fsync median %.1f ms (longest %.1f)\n",
                 json[json.size() / 2], json.back(), writes[writes.size() / 2], writes.back());
