@@ -25,8 +25,8 @@ for round in $(seq "$rounds"); do
     log="$work/typed.$round"
     : > "$log"
     typed_text=""
-    # Typing for 2 to 5 seconds, the kill at a random moment of it.
-    stop=$(($(micros) + 2000000 + (RANDOM * 32768 + RANDOM) % 3000000))
+    # Typing for 2 to 4 seconds, the kill at a random moment of it.
+    stop=$(($(micros) + 2000000 + (RANDOM * 32768 + RANDOM) % 2000000))
     while [ "$(micros)" -lt "$stop" ]; do
         word="${words[RANDOM % ${#words[@]}]} "
         xdotool type --delay 15 -- "$word"
