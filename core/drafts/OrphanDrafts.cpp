@@ -21,9 +21,8 @@ constexpr qint64 largestDraft = 256 * 1024 * 1024;
 Result<Draft> readDraft(const QString& path)
 {
     QFile file;
-    QString why;
-    if (!OwnedFile::openForReading(file, path, &why))
-        return Failure{why};
+    if (const Result<> opened = OwnedFile::openForReading(file, path); !opened)
+        return Failure{opened.reason()};
     if (file.size() > largestDraft)
         return Failure{QCoreApplication::translate("OrphanDrafts", "it is too large for a draft")};
     const QByteArray bytes = file.readAll();

@@ -126,13 +126,13 @@ void HistoryLink::keepWaitingOnDisk()
 void HistoryLink::recordLeftOver(const QString& path)
 {
     QFile file;
-    QString why;
+    const Result<> opened = OwnedFile::openForReading(file, path);
     std::optional<Result<std::vector<AdRecord>>> ads;
-    if (OwnedFile::openForReading(file, path, &why))
+    if (opened)
         ads = waitingAdsFromJson(file.readAll());
     if (!ads || !*ads) {
         std::fprintf(stderr, "Plakaro: the waiting ads in %s cannot be read: %s\n",
-                     qPrintable(path), qPrintable(ads ? ads->reason() : why));
+                     qPrintable(path), qPrintable(ads ? ads->reason() : opened.reason()));
         return; // left where it is, never deleted
     }
     for (const AdRecord& ad : ads->value()) {
