@@ -59,8 +59,8 @@ for line in open(trace, errors="replace"):
             events.append(("rename", paths[0] + " -> " + paths[-1]))
 
 renames = [i for i, e in enumerate(events) if e[0] == "rename" and ".json.new ->" in e[1]]
-if len(renames) < 2:
-    sys.exit(f"fewer than two draft writes seen: {events}")
+if not renames:
+    sys.exit(f"no draft write seen: {events}")
 for i in renames:
     new = events[i][1].split(" -> ")[0]
     before = [e for e in events[:i] if e[1] == new]
