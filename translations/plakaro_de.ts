@@ -279,6 +279,81 @@
     </message>
 </context>
 <context>
+    <name>DraftFolder</name>
+    <message>
+        <source>it is not a folder of your own</source>
+        <translation>es ist kein eigener Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFormat</name>
+    <message>
+        <source>it is not a draft (%1)</source>
+        <translation>es ist kein Entwurf (%1)</translation>
+    </message>
+    <message>
+        <source>it is not a draft of Plakaro</source>
+        <translation>es ist kein Entwurf von Plakaro</translation>
+    </message>
+    <message>
+        <source>it is a draft of another version of Plakaro</source>
+        <translation>es ist ein Entwurf einer anderen Version von Plakaro</translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot; is missing or damaged</source>
+        <translation>sein Feld „%1“ fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its page is not one of the wizard&apos;s</source>
+        <translation>seine Seite gehört nicht zum Assistenten</translation>
+    </message>
+</context>
+<context>
+    <name>DraftKeeper</name>
+    <message>
+        <source>Unfinished ad</source>
+        <translation>Unfertige Anzeige</translation>
+    </message>
+    <message>
+        <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
+%1</source>
+        <translation>Der Entwurf einer unfertigen Anzeige konnte nicht gelesen werden. Er wurde beiseitegelegt, nicht gelöscht:
+%1</translation>
+    </message>
+    <message>
+        <source>Plakaro ended before this ad was finished. Restore it?</source>
+        <translation>Plakaro wurde beendet, bevor diese Anzeige fertig war. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, last changed %2</source>
+        <translation>„%1“, zuletzt geändert %2</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>The draft could not be set aside: %1.</source>
+        <translation>Der Entwurf konnte nicht beiseitegelegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Draft not saved</source>
+        <translation>Entwurf nicht gesichert</translation>
+    </message>
+    <message>
+        <source>The ad being written cannot be kept safe in %1: %2.
+
+Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
+        <translation>Die Anzeige, die Sie schreiben, kann nicht in %1 gesichert werden: %2.
+
+Plakaro arbeitet weiter und die Anzeige lässt sich wie gewohnt fertigstellen, aber was Sie jetzt tippen, ginge verloren, wenn das Programm unerwartet endet.</translation>
+    </message>
+</context>
+<context>
     <name>EntryFixer</name>
     <message>
         <source>Only the seller&apos;s own entries can be changed.</source>
@@ -479,6 +554,13 @@
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
         <translation>%1 konnte nicht aus %2 geöffnet werden: Die Datei ist nicht dieses Modul dieser Version von Plakaro</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanDrafts</name>
+    <message>
+        <source>it is too large for a draft</source>
+        <translation>es ist zu groß für einen Entwurf</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1502,13 @@ ist normal.</translation>
     <message>
         <source>The upload settings could not be saved in %1</source>
         <translation>Die Upload-Einstellungen konnten nicht in %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingAdsFormat</name>
+    <message>
+        <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
+        <translation>es ist keine Liste von Anzeigen dieser Version von Plakaro, die auf den Verlauf warten</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,7 @@ int runPlakaro(const MainFormFactory& createMainForm)
     }
 
     mainForm->createAboutBox();
+    mainForm->startDrafts();
     mainForm->show();
     return QApplication::exec();
 }

@@ -45,7 +45,7 @@ start_display
 mkdir -m 700 "$work/runtime"
 mkdir "$work/config" "$work/data" "$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_CACHE_HOME="$work/cache" HOME="$work" LANG=C.UTF-8
+export XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state" HOME="$work" LANG=C.UTF-8
 unset QT_QPA_PLATFORM LC_ALL LC_MESSAGES
 export LANGUAGE=$WALK_LANGUAGE
 dbus-run-session -- /usr/bin/python3 "$here/accessibility_walk.py" "$program"

@@ -21,7 +21,7 @@ fail() {
 
 # The installed layout: the program alone in its folder, and its modules (the folder
 # $PLAKARO_MODULES) at the same place relative to it as in the build.
-mkdir -p "$work/app" "$work/config" "$work/data" "$work/home" "$work/runtime"
+mkdir -p "$work/app" "$work/config" "$work/data" "$work/state" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 cp "$binary" "$work/app/plakaro"
 if [ -n "${PLAKARO_MODULES:-}" ]; then
@@ -29,7 +29,8 @@ if [ -n "${PLAKARO_MODULES:-}" ]; then
     mkdir -p "$module_dir"
     cp "$PLAKARO_MODULES"/*.so "$module_dir/"
 fi
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" HOME="$work/home"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+export HOME="$work/home"
 export XDG_RUNTIME_DIR="$work/runtime"
 # A session bus nobody listens on, so no run reaches the desktop's services (its secret store).
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/runtime/no-session-bus"

@@ -7,7 +7,8 @@
 #
 # With a question allowed it is asked once: Cancel keeps the program and the session; No lets
 # the session end and the program goes without asking again. Without a chance to ask the program
-# ends without saving and says so on standard error.
+# ends without saving and says so on standard error. Either way the ad being written stays in its
+# draft for the next start: the seller did not choose to drop it.
 set -euo pipefail
 binary="$1"
 
@@ -22,7 +23,7 @@ confirm_box() { xdotool search --onlyvisible --name '^Confirm' 2>/dev/null | hea
 
 # A new session with Plakaro as its only program; no session saved before.
 start_session() {
-    find "$HOME" -mindepth 1 -delete
+    find "$HOME" "$XDG_STATE_HOME" -mindepth 1 -delete
     echo "$work/app/plakaro" > "$HOME/.xsmstartup"
     xsm >>"$work/xsm.log" 2>&1 &
     xsm_pid=$!
@@ -95,6 +96,12 @@ wait_for_exit_without_question() {
     fail "Plakaro did not end with the session"
 }
 
+# The draft kept after the session ended holds the text typed.
+draft_kept() {
+    grep -l 'Pay by cheque' "$XDG_STATE_HOME"/plakaro/drafts/*.json >/dev/null 2>&1 ||
+        fail "the session's end did not keep the draft: $(ls -la "$XDG_STATE_HOME"/plakaro/drafts 2>&1)"
+}
+
 shipping_unchanged() {
     printf 'Buyer pays shipping.' | cmp -s - "$work/app/shipping.cfg" ||
         fail "shipping.cfg changed: $(cat "$work/app/shipping.cfg")"
@@ -121,6 +128,7 @@ shutdown_session
 answer_question n
 wait_for_exit_without_question
 shipping_unchanged
+draft_kept
 for _ in $(seq 50); do kill -0 "$xsm_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$xsm_pid" 2>/dev/null && fail "the session did not end after No"
 
@@ -130,8 +138,19 @@ change_shipping_text
 kill -TERM "$xsm_pid"
 wait_for_exit_without_question
 shipping_unchanged
+draft_kept
 grep -q 'without a chance to ask; the changed defaults were not saved' "$work/xsm.log" ||
     fail "nothing said on standard error"
 ! grep -q 'Sanitizer' "$work/xsm.log" || fail "a sanitizer reported"
+
+# 4. Only an entry typed, no default changed: nothing to ask, and the session's end still keeps
+# the draft.
+start_session
+xdotool windowfocus --sync "$window"
+keys Return Tab                               # a new ad, into the heading
+xdotool type --delay 20 -- 'Pay by cheque only'
+kill -TERM "$xsm_pid"
+wait_for_exit_without_question
+draft_kept
 
 echo "session end with xsm: PASS"

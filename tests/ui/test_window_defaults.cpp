@@ -397,6 +397,7 @@ private slots:
         env.insert("XDG_CONFIG_HOME", work.filePath("config"));
         env.insert("XDG_DATA_HOME", work.filePath("data"));
         env.insert("XDG_CACHE_HOME", work.filePath("cache"));
+        env.insert("XDG_STATE_HOME", work.filePath("state"));
         env.insert("XDG_RUNTIME_DIR", runtime);
         env.insert("HOME", work.filePath("data"));
         QProcess child;

@@ -53,6 +53,7 @@ fail() {
 mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_STATE_HOME="$work/state"
 export XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES SESSION_MANAGER
 

@@ -95,6 +95,15 @@ void DefaultsKeeper::chooseColor(DefaultColor which)
         m_defaults.chooseColor(which, *chosen);
 }
 
+void DefaultsKeeper::restore(const DraftDefaults& kept)
+{
+    m_defaults.chooseColor(DefaultColor::Heading, kept.colors[0]);
+    m_defaults.chooseColor(DefaultColor::Desc, kept.colors[1]);
+    m_defaults.chooseColor(DefaultColor::Shipping, kept.colors[2]);
+    m_defaults.setCentred(kept.centred);
+    m_defaults.setShippingText(kept.shippingText);
+}
+
 void DefaultsKeeper::centringClicked()
 {
     m_defaults.setCentred(m_controls.centred->isChecked());

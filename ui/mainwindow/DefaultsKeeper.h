@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/defaults/DefaultsState.h"
+#include "core/drafts/Draft.h"
 #include "core/defaults/ShippingLocations.h"
 
 #include <QObject>
@@ -41,6 +42,9 @@ public:
 
     // The colour command of one colour: the dialog, preset to the colour; Cancel changes nothing.
     void chooseColor(DefaultColor which);
+    // The defaults of an unfinished ad brought back: each one that differs from the current one
+    // counts as a change.
+    void restore(const DraftDefaults& kept);
     // The controls' own changes.
     void centringClicked();
     void shippingEdited();

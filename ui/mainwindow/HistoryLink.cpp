@@ -1,6 +1,8 @@
 #include "ui/mainwindow/HistoryLink.h"
 
 #include "core/common/AppError.h"
+#include "core/common/OwnedFile.h"
+#include "core/drafts/WaitingAdsFormat.h"
 #include "core/history/HistoryPath.h"
 #include "core/history/HistoryPlugin.h"
 #include "core/history/UnavailableHistory.h"
@@ -9,6 +11,12 @@
 #include "ui/services/ModuleLoader.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <cstdio>
+#include <optional>
 
 HistoryLink::HistoryLink(Places places, QWidget* window)
     : QObject(window), m_places(std::move(places)), m_window(window)
@@ -17,10 +25,17 @@ HistoryLink::HistoryLink(Places places, QWidget* window)
     connect(&m_retry, &QTimer::timeout, this, &HistoryLink::recordWaiting);
 }
 
-// The window goes before the history it shows.
+// The window goes before the history it shows. Ads still waiting get a last chance; what still
+// waits then stays in its file for the next start.
 HistoryLink::~HistoryLink()
 {
     delete m_recentAds;
+    if (!m_history || m_history->waitingAds() == 0)
+        return;
+    const QDeadlineTimer deadline(2000);
+    while (!m_history->recordWaiting() && !deadline.hasExpired())
+        QThread::msleep(20);
+    keepWaitingOnDisk();
 }
 
 // Without its module the history keeps nothing and says why in the Recent Ads window.
@@ -42,7 +57,10 @@ AdStore& HistoryLink::history()
 
 void HistoryLink::record(const AdContent& content, const std::string& ad)
 {
-    history().record(content, ad, QDateTime::currentDateTimeUtc());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_handedOver.push_back({0, content, ad, now});
+    history().record(content, ad, now);
+    keepWaitingOnDisk();
     if (history().waitingAds() > 0)
         m_retry.start();
     if (m_recentAds && m_recentAds->isVisible())
@@ -51,7 +69,9 @@ void HistoryLink::record(const AdContent& content, const std::string& ad)
 
 void HistoryLink::recordWaiting()
 {
-    if (!history().recordWaiting())
+    const bool allRecorded = history().recordWaiting();
+    keepWaitingOnDisk();
+    if (!allRecorded)
         return; // still held: the timer goes on
     m_retry.stop();
     if (m_recentAds && m_recentAds->isVisible())
@@ -67,4 +87,68 @@ void HistoryLink::showRecentAds()
         m_recentAds->move(m_window->frameGeometry().center() - m_recentAds->rect().center());
     }
     m_recentAds->present();
+}
+
+void HistoryLink::keepWaitingIn(const QString& path)
+{
+    m_waitingFile = std::make_unique<BackgroundWriter>(
+        path, std::chrono::milliseconds(0), [](const Result<>& outcome) {
+            if (!outcome)
+                std::fprintf(stderr, "Plakaro: the ads waiting for the history could not be kept "
+                                     "on disk: %s\n",
+                             qPrintable(outcome.reason()));
+        });
+    m_waitingFileWritten = false;
+}
+
+// The history keeps its waiting ads in the order they were handed over; those it no longer
+// holds were recorded (or failed for good, as the Recent Ads window says).
+void HistoryLink::keepWaitingOnDisk()
+{
+    const auto waiting = static_cast<std::size_t>(m_history ? m_history->waitingAds() : 0);
+    while (m_handedOver.size() > waiting)
+        m_handedOver.pop_front();
+    if (!m_waitingFile)
+        return;
+    if (m_handedOver.empty()) {
+        if (m_waitingFileWritten)
+            m_waitingFile->remove();
+        m_waitingFileWritten = false;
+        return;
+    }
+    m_waitingFile->keep(
+        [ads = std::vector<AdRecord>(m_handedOver.begin(), m_handedOver.end())] {
+            return waitingAdsToJson(ads);
+        });
+    m_waitingFileWritten = true;
+}
+
+void HistoryLink::recordLeftOver(const QString& path)
+{
+    QFile file;
+    const Result<> opened = OwnedFile::openForReading(file, path);
+    std::optional<Result<std::vector<AdRecord>>> ads;
+    if (opened)
+        ads = waitingAdsFromJson(file.readAll());
+    if (!ads || !*ads) {
+        std::fprintf(stderr, "Plakaro: the waiting ads in %s cannot be read: %s\n",
+                     qPrintable(path), qPrintable(ads ? ads->reason() : opened.reason()));
+        return; // left where it is, never deleted
+    }
+    for (const AdRecord& ad : ads->value()) {
+        m_handedOver.push_back(ad);
+        history().record(ad.content, ad.html, ad.finishedAt);
+    }
+    const bool ownFile = m_waitingFile && path == m_waitingFile->path();
+    if (ownFile)
+        m_waitingFileWritten = true; // it holds them now and follows what still waits
+    keepWaitingOnDisk();
+    if (m_waitingFile)
+        m_waitingFile->flush();
+    // Removed only once nothing in it depends on it any more.
+    const bool safe = m_handedOver.empty() || (m_waitingFile && QFile::exists(m_waitingFile->path()));
+    if (!ownFile && safe)
+        removeFile(path);
+    if (history().waitingAds() > 0)
+        m_retry.start();
 }

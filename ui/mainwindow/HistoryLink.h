@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/compose/AdContent.h"
+#include "core/drafts/BackgroundWriter.h"
+#include "core/history/AdRecord.h"
 #include "ui/history/RecentAdsWindow.h"
 
 #include <QObject>
@@ -8,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -40,6 +43,13 @@ public:
 
     RecentAdsWindow* recentAdsWindow() const { return m_recentAds; }
 
+    // Ads waiting for the history are kept in the file PATH too, until they are recorded, so
+    // that a crash or a kill does not lose them.
+    void keepWaitingIn(const QString& path);
+    // The ads another copy left waiting in the file PATH: recorded now, and whatever must still
+    // wait moves to this copy's own file. The file is removed once they are safe.
+    void recordLeftOver(const QString& path);
+
 signals:
     // Open in the Recent Ads window: the recorded entries of an ad.
     void openRequested(const AdContent& entries);
@@ -47,6 +57,7 @@ signals:
 private:
     AdStore& history();
     void recordWaiting();
+    void keepWaitingOnDisk();
 
     Places m_places;
     QWidget* m_window;
@@ -54,4 +65,8 @@ private:
     QPointer<RecentAdsWindow> m_recentAds;
     // While ads wait for a file another program holds, they are tried again now and then.
     QTimer m_retry;
+    // The ads handed to the history that may still wait, oldest first, and their file.
+    std::deque<AdRecord> m_handedOver;
+    std::unique_ptr<BackgroundWriter> m_waitingFile;
+    bool m_waitingFileWritten = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/drafts/DraftFolder.h"
 #include "core/preview/PreviewOptions.h"
 #include "core/spell/SpellComponent.h"
 #include "ui/services/ModuleLoader.h"
@@ -29,6 +30,8 @@ struct MainFormContext
     QString historyPath = {};
     // Where the program's modules are: the preview, the ad history and the picture upload.
     QString moduleFolder = standardModuleFolder();
+    // Where the drafts of the ads being written are kept.
+    QString draftFolder = standardDraftFolder();
     // The preview's own places and limits.
     PreviewOptions previewOptions = {};
     // The spelling component; none given: the one backed by the system's dictionary (TVSSpell).

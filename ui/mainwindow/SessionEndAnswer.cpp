@@ -68,7 +68,10 @@ SessionEndAnswer::SessionEndAnswer(Window window, QObject* parent)
         return;
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &SessionEndAnswer::answerManager,
             Qt::DirectConnection);
-    new QuitWatcher(this, [this] { endWithoutAsking(); });
+    new QuitWatcher(this, [this] {
+        emit ending();
+        endWithoutAsking();
+    });
 }
 
 void SessionEndAnswer::answerManager(QSessionManager& manager)

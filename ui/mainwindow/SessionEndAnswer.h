@@ -35,6 +35,10 @@ public:
     // A default changed again: the answer given no longer holds.
     void defaultsChanged() { m_agreed = false; }
 
+signals:
+    // The program is told to quit (the session manager ends it): its windows close next.
+    void ending();
+
 private:
     void answerManager(QSessionManager& manager);
     void endWithoutAsking();

@@ -5,6 +5,7 @@
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/SpellDialog.h"
 #include "ui/mainwindow/DefaultsKeeper.h"
+#include "ui/mainwindow/DraftKeeper.h"
 #include "ui/mainwindow/EnterKeyRouter.h"
 #include "ui/mainwindow/EntryFixer.h"
 #include "ui/mainwindow/HistoryLink.h"
@@ -122,6 +123,11 @@ void TMainForm::setUpParts()
     connect(m_history, &HistoryLink::openRequested, this, [this](const AdContent& entries) {
         runGuarded(this, [&] { openRecordedAd(entries); });
     });
+
+    m_drafts = new DraftKeeper(m_entries, ui->PageCtrl, *m_defaults, m_context.draftFolder, this);
+    connect(m_drafts, &DraftKeeper::waitingAdsFile, m_history, &HistoryLink::keepWaitingIn);
+    connect(m_drafts, &DraftKeeper::leftOverAds, m_history, &HistoryLink::recordLeftOver);
+    connect(m_sessionEnd, &SessionEndAnswer::ending, m_drafts, &DraftKeeper::sessionEnding);
 }
 
 // The preview follows every change that moves the ad's bytes, and its fixes are edits of the
@@ -337,6 +343,11 @@ void TMainForm::FormCreate(QObject*)
     LoadDefaults();
 }
 
+void TMainForm::startDrafts()
+{
+    m_drafts->start();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // Closing ends a running spell check as Cancel would, keeping the corrections made so far;
@@ -352,6 +363,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         return;
     }
     event->setAccepted(closeQueryAllowsClose());
+    if (event->isAccepted())
+        m_drafts->closeChosen();
 }
 
 bool TMainForm::closeQueryAllowsClose()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class DefaultsKeeper;
+class DraftKeeper;
 class HistoryLink;
 class PhotoUploadLink;
 class PreviewOpener;
@@ -38,6 +39,7 @@ class TMainForm;
 //   HistoryLink       recording finished ads, and the Recent Ads window
 //   PreviewOpener     the preview
 //   PhotoUploadLink   a photo from the computer into a picture field, uploaded and checked
+//   DraftKeeper       the ad being written, kept safe on disk until it is finished or dropped
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -97,6 +99,10 @@ public:
     // Photos into the picture fields: the fields' action, a dropped file, Ctrl+O in a field.
     PhotoUploadLink* photoUpload() const { return m_upload; }
 
+    // Start-up, before the window shows: the unfinished ad of a copy that ended is offered, and
+    // from then on the ad being written is kept on disk.
+    void startDrafts();
+
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
@@ -135,4 +141,5 @@ private:
     HistoryLink* m_history = nullptr;
     PreviewOpener* m_preview = nullptr;
     PhotoUploadLink* m_upload = nullptr;
+    DraftKeeper* m_drafts = nullptr;
 };

@@ -39,6 +39,10 @@ QMessageBox::StandardButton show(QWidget* parent, const Request& request)
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(request.defaultButton);
+    for (const auto& [button, text] : request.buttonTexts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(text);
+    }
     if (const auto escape = escapeButton(request.buttons); escape != QMessageBox::NoButton)
         box.setEscapeButton(escape);
     centre(box, parent, request.placement);

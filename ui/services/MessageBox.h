@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -24,6 +25,8 @@ struct Request
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
     Placement placement = Placement::CentredOnScreen;
+    // Buttons that say what they do in place of their standard text.
+    std::map<QMessageBox::StandardButton, QString> buttonTexts = {};
 };
 
 using Handler = std::function<QMessageBox::StandardButton(const Request&)>;
