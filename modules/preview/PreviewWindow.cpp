@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -75,7 +76,6 @@ void PreviewWindow::buildControls()
     m_view->setAccessibleName(QCoreApplication::translate("PreviewWindow", "The ad"));
 
     m_findingsPanel = new FindingsPanel(this);
-    m_findingsPanel->setMaximumHeight(fontMetrics().lineSpacing() * 9);
     m_findingsPanel->hide();
     m_fixStatus = new QLabel(this);
     m_fixStatus->setObjectName(QStringLiteral("FixStatus"));
@@ -85,6 +85,9 @@ void PreviewWindow::buildControls()
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PreviewStatus"));
+    // A long status wraps rather than widening the window past a small screen.
+    m_status->setWordWrap(true);
+    m_status->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     m_viewInBrowser =
         new QPushButton(QCoreApplication::translate("PreviewWindow", "View in Browser"), this);
     m_viewInBrowser->setObjectName(QStringLiteral("ViewInBrowser"));
@@ -104,9 +107,16 @@ void PreviewWindow::buildControls()
     bottomRow->addWidget(m_viewInBrowser);
     bottomRow->addWidget(profileLabel);
     bottomRow->addWidget(m_profileChoice);
+    // The seller decides how much room the findings get.
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setObjectName(QStringLiteral("PreviewSplit"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_view);
+    m_split->addWidget(m_findingsPanel);
+    m_split->setStretchFactor(0, 1);
+    m_split->setStretchFactor(1, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(m_findingsPanel);
+    layout->addWidget(m_split, 1);
     layout->addWidget(m_fixStatus);
     layout->addLayout(bottomRow);
     // The findings and their fix buttons come between the ad and "View in Browser" (see
@@ -138,6 +148,7 @@ void PreviewWindow::connectParts()
             [this](int index) { m_guard(this, [this, index] { applyFix(index); }); });
     connect(m_profileChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_guard(this, [this, index] { chooseProfile(index); }); });
+    connect(m_split, &QSplitter::splitterMoved, this, [this] { m_splitChosen = true; });
     connect(m_view, &AdView::layoutWidthChanged, this, [this] { refreshSoon(resizeSettling); });
     connect(m_viewInBrowser, &QPushButton::clicked, this,
             [this] { m_guard(this, [this] { viewInBrowser(); }); });
@@ -243,7 +254,10 @@ void PreviewWindow::showFindings()
     std::optional<std::size_t> focusedAt = std::exchange(m_refocusFix, std::nullopt);
     if (!focusedAt)
         focusedAt = focusedFix();
+    const bool appearing = m_findingsPanel->isHidden() && !m_findings.empty();
     m_findingsPanel->showFindings(m_findings);
+    if (appearing)
+        giveFindingsRoom();
     setTabOrder(m_view, m_findingsPanel);
     QWidget* previous = m_findingsPanel;
     for (QPushButton* button : m_findingsPanel->fixButtons()) {
@@ -260,6 +274,18 @@ void PreviewWindow::showFindings()
         else
             m_viewInBrowser->setFocus(Qt::TabFocusReason);
     }
+}
+
+// Until the seller moves the splitter, the findings get room for a few rows, and the ad keeps at
+// least half of the window.
+void PreviewWindow::giveFindingsRoom()
+{
+    if (m_splitChosen)
+        return;
+    constexpr int rowsShown = 4;
+    const int total = m_split->height() - m_split->handleWidth();
+    const int wanted = std::min(m_findingsPanel->heightForRows(rowsShown, m_split->width()), total / 2);
+    m_split->setSizes({total - wanted, wanted});
 }
 
 std::optional<std::size_t> PreviewWindow::focusedFix() const
@@ -404,6 +430,8 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
 void PreviewWindow::releasePictures()
 {
     m_released = true;
+    // Whatever the renderer is at is of no use any more.
+    m_renderer->stop();
     m_renderer->dispose(m_view->setDocument(nullptr));
     if (m_heldBack)
         m_renderer->dispose(std::move(m_heldBack->document));
