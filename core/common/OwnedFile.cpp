@@ -108,7 +108,8 @@ QString reason(Kind kind)
     return {};
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why)
+bool openForReading(QFile& file, const QString& path, QString* why,
+                    const std::function<void()>& between)
 {
     const Found found = find(path);
     if (found.kind != Kind::Regular) {
@@ -116,6 +117,8 @@ bool openForReading(QFile& file, const QString& path, QString* why)
                                            : reason(found.kind);
         return false;
     }
+    if (between)
+        between();
     // Without blocking: the entry may have been swapped for a FIFO since it was looked at.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 // The files the program keeps (the shipping text, the personal word list, the history) are used
@@ -27,8 +29,12 @@ Kind inspect(const QString& path);
 QString reason(Kind kind);
 
 // Opens PATH for reading without ever blocking, when it is a regular file under the rule. False
-// otherwise, with the reason in *WHY (errno's text when the file itself cannot be opened).
-bool openForReading(QFile& file, const QString& path, QString* why);
+// otherwise, with the reason in *WHY (errno's text when the file itself cannot be opened). What
+// is opened must be the very file that was looked at: an entry swapped meanwhile (for a FIFO, a
+// link or another file) is refused. BETWEEN runs after the look and before the open, where
+// someone else may swap the entry (tests do so there).
+bool openForReading(QFile& file, const QString& path, QString* why,
+                    const std::function<void()>& between = {});
 
 // Whether a save may put a new file at PATH: nothing is there, or a regular file under the rule
 // (a link that may be followed is written through). False with the reason in *WHY otherwise.
