@@ -102,8 +102,14 @@ void PreviewWindow::buildControls()
     profileLabel->setBuddy(m_profileChoice);
     m_profileChoice->setAccessibleName(tr("Check for"));
 
+    // Narrow enough to stand beside the wizard on a laptop's screen: the status has a line of its
+    // own, and the profile's name may be cut rather than widen the window.
+    m_profileChoice->setMaximumWidth(m_profileChoice->sizeHint().width());
+    m_profileChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_profileChoice->setMinimumContentsLength(8);
+    m_profileChoice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_status, 1);
+    bottomRow->addStretch();
     bottomRow->addWidget(m_viewInBrowser);
     bottomRow->addWidget(profileLabel);
     bottomRow->addWidget(m_profileChoice);
@@ -118,6 +124,7 @@ void PreviewWindow::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_split, 1);
     layout->addWidget(m_fixStatus);
+    layout->addWidget(m_status);
     layout->addLayout(bottomRow);
     // The findings and their fix buttons come between the ad and "View in Browser" (see
     // showFindings); the profile's choice, added later, after it.

@@ -90,8 +90,9 @@ private slots:
         MainFormContext context = withModules();
         context.shippingDirectory = dir.path();
         TMainForm form(context);
-        form.move(wizardAt);
         QVERIFY(showAndActivate(form));
+        form.move(wizardAt);
+        QTRY_COMPARE(form.frameGeometry().topLeft(), wizardAt);
         typeFaultyAd(form);
         QWidget* preview = openPreview(form);
         QVERIFY(preview);
@@ -104,17 +105,29 @@ private slots:
                                 .arg(preview->height())));
         // Beside the wizard where there is room for it.
         if (wizardAt == QPoint(0, 0))
-            QVERIFY(!preview->frameGeometry().intersects(form.frameGeometry()));
+            QVERIFY2(!preview->frameGeometry().intersects(form.frameGeometry()),
+                     qPrintable(QStringLiteral("preview %1,%2 %3x%4, wizard %5,%6 %7x%8")
+                                    .arg(preview->frameGeometry().x())
+                                    .arg(preview->frameGeometry().y())
+                                    .arg(preview->frameGeometry().width())
+                                    .arg(preview->frameGeometry().height())
+                                    .arg(form.frameGeometry().x())
+                                    .arg(form.frameGeometry().y())
+                                    .arg(form.frameGeometry().width())
+                                    .arg(form.frameGeometry().height())));
 
         // The findings pane shows four findings once the check has them.
         QTRY_VERIFY_WITH_TIMEOUT(rowsShownWhole(preview) >= 4, 10000);
         auto* split = preview->findChild<QSplitter*>(QStringLiteral("PreviewSplit"));
         QVERIFY(split);
         QCOMPARE(split->count(), 2);
-        if (qEnvironmentVariableIsSet("PLAKARO_SCREENSHOTS"))
+        if (qEnvironmentVariableIsSet("PLAKARO_SCREENSHOTS")) {
+            // Painting follows on the next turns of the event loop.
+            QTest::qWait(500);
             QApplication::primaryScreen()->grabWindow(0).save(
                 QString::fromLocal8Bit(qgetenv("PLAKARO_SCREENSHOTS")) + "/small-screen-" +
                 QTest::currentDataTag() + ".png");
+        }
     }
 
     // A size the seller gave the preview, larger than the screen or partly off it, is brought
