@@ -128,7 +128,8 @@ QString tagText(std::string_view name)
 // what they hold, and thousands of them would copy the text thousands of times; past the budget
 // a finding comes without its fix.
 void reportElement(const TagList& list, std::size_t index, const ActiveElement& element,
-                   AdEntry entry, std::string_view text, std::size_t& budget, FindingBound& findings)
+                   AdEntry entry, std::string_view text, std::size_t& budget,
+                   FindingBound& findings)
 {
     const HtmlTag& tag = list.tags[index];
     const std::size_t closer = list.closer[index];
@@ -164,7 +165,7 @@ void reportTag(const HtmlTag& tag, const QString& message, AdEntry entry, std::s
                FindingBound& findings)
 {
     findings.add({entry, message, Severity::Fault, wordsAround(text, tag.begin, tag.end),
-                        removeFix(tagText(tag.name), entry, {removal(text, tag.begin, tag.end)})});
+                  removeFix(tagText(tag.name), entry, {removal(text, tag.begin, tag.end)})});
 }
 
 // The attribute with the blanks before it, so that taking it out leaves the tag as tidy as it was.
@@ -181,9 +182,9 @@ void reportAttribute(const HtmlAttribute& attribute, const QString& message, AdE
                      std::string_view text, FindingBound& findings)
 {
     findings.add({entry, message, Severity::Fault,
-                        wordsAround(text, attribute.begin, attribute.end),
-                        removeFix(fromAdText(lowerCase(attribute.name)), entry,
-                                  {attributeRemoval(text, attribute)})});
+                  wordsAround(text, attribute.begin, attribute.end),
+                  removeFix(fromAdText(lowerCase(attribute.name)), entry,
+                            {attributeRemoval(text, attribute)})});
 }
 
 // An address as a browser reads it to find its scheme: references decoded, tabs and line breaks
@@ -223,10 +224,9 @@ bool isRefresh(const HtmlTag& tag)
 
 bool isActiveAttribute(const HtmlAttribute& attribute)
 {
-    return isEventAttribute(attribute.name) ||
-           ((equalsIgnoringCase(attribute.name, "href") ||
-             equalsIgnoringCase(attribute.name, "src")) &&
-            isScriptAddress(attribute.value));
+    return isEventAttribute(attribute.name) || ((equalsIgnoringCase(attribute.name, "href") ||
+                                                 equalsIgnoringCase(attribute.name, "src")) &&
+                                                isScriptAddress(attribute.value));
 }
 
 // Past the bound, what checkActiveContent would say of TAG is only counted.
@@ -404,13 +404,12 @@ void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry ent
             findings.skip();
             return;
         }
-        findings.add(
-            {entry,
-             QCoreApplication::translate("ListingCheck",
-                                         "%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
-                 .arg(tagText(tag.name), pixelText(width), profile.displayName(),
-                      QString::number(profile.maxWidth)),
-             Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
+        findings.add({entry,
+                      QCoreApplication::translate(
+                          "ListingCheck", "%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
+                          .arg(tagText(tag.name), pixelText(width), profile.displayName(),
+                               QString::number(profile.maxWidth)),
+                      Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
     };
     for (const HtmlTag& tag : list.tags) {
         if (tag.closing)

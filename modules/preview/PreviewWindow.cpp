@@ -291,7 +291,8 @@ void PreviewWindow::giveFindingsRoom()
         return;
     constexpr int rowsShown = 4;
     const int total = m_split->height() - m_split->handleWidth();
-    const int wanted = std::min(m_findingsPanel->heightForRows(rowsShown, m_split->width()), total / 2);
+    const int wanted =
+        std::min(m_findingsPanel->heightForRows(rowsShown, m_split->width()), total / 2);
     m_split->setSizes({total - wanted, wanted});
 }
 

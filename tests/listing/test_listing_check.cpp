@@ -325,18 +325,18 @@ private slots:
                 text += piece;
             return text;
         };
-        QTest::newRow("1 MB of <") << std::string(1 << 20, '<') << (1 << 20)
-                                   << QStringLiteral("A “<” starts no tag");
+        QTest::newRow("1 MB of <")
+            << std::string(1 << 20, '<') << (1 << 20) << QStringLiteral("A “<” starts no tag");
         QTest::newRow("event attributes in one tag")
             << "<b" + repeated(" onclick=x", 100000) + ">b</b>" << 100000
             << QStringLiteral("The attribute onclick runs a script");
         QTest::newRow("event attributes in many tags")
             << repeated("<i onmouseover=x>i</i>", 50000) << 50000
             << QStringLiteral("The attribute onmouseover runs a script");
-        QTest::newRow("plain links") << repeated("<a href=http://x.example/>a</a>", 20000)
-                                     << 20000 << QStringLiteral("starts with http://");
-        QTest::newRow("pictures on this computer") << repeated("<img src=C:/a.jpg>", 20000)
-                                                   << 20000 << QStringLiteral("is not a web");
+        QTest::newRow("plain links") << repeated("<a href=http://x.example/>a</a>", 20000) << 20000
+                                     << QStringLiteral("starts with http://");
+        QTest::newRow("pictures on this computer")
+            << repeated("<img src=C:/a.jpg>", 20000) << 20000 << QStringLiteral("is not a web");
     }
 
     void floodsAreBounded()

@@ -535,10 +535,13 @@ private slots:
             events += " onclick=x";
         QTest::newRow("100,000 event attributes") << events + ">b</b>";
         QTest::newRow("1 MB of <") << std::string(1 << 20, '<');
-        QTest::newRow("long findings")
-            << "<a href=http://" + std::string(300, 'w') + ".example/>a</a>"
-                   "<a href=http://" + std::string(300, 'v') + ".example/>a</a>"
-                   "<img src=C:/" + std::string(200, 'p') + ".jpg><b><i><u>";
+        QTest::newRow("long findings") << "<a href=http://" + std::string(300, 'w') +
+                                              ".example/>a</a>"
+                                              "<a href=http://" +
+                                              std::string(300, 'v') +
+                                              ".example/>a</a>"
+                                              "<img src=C:/" +
+                                              std::string(200, 'p') + ".jpg><b><i><u>";
     }
 
     void findingsRowsNeitherOverlapNorCut()

@@ -90,10 +90,9 @@ void PreviewOpener::placeOnScreen(QWidget* window, bool firstTime)
     const QRect inner = m_wizard->geometry();
     const QMargins frame(inner.left() - wizard.left(), inner.top() - wizard.top(),
                          wizard.right() - inner.right(), wizard.bottom() - inner.bottom());
-    const QRect place =
-        firstTime ? previewPlaceBesideWizard(room, wizard, window->size(),
-                                             window->minimumSizeHint(), frame)
-                  : previewPlaceWithin(room, window->geometry(), frame);
+    const QRect place = firstTime ? previewPlaceBesideWizard(room, wizard, window->size(),
+                                                             window->minimumSizeHint(), frame)
+                                  : previewPlaceWithin(room, window->geometry(), frame);
     window->resize(place.size());
     window->move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }

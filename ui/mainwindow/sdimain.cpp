@@ -267,10 +267,9 @@ void TMainForm::SpeedButton4Click(QObject*)
 {
     // Recorded before the message is shown, so that an ad waiting for a held history is tried
     // again while the message is open.
-    exportAdToClipboard([this] { return adContent(); }, this,
-                        [this](const ExportedAd& exported) {
-                            m_history->record(exported.content, exported.ad);
-                        });
+    exportAdToClipboard(
+        [this] { return adContent(); }, this,
+        [this](const ExportedAd& exported) { m_history->record(exported.content, exported.ad); });
 }
 
 void TMainForm::createAboutBox()
