@@ -1,6 +1,7 @@
 // A file swapped by someone else between the look at it and its opening: the open never blocks,
 // and what it opened is used only when it is the very file that was looked at.
 #include "core/common/OwnedFile.h"
+#include "core/common/Result.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,8 +66,7 @@ private slots:
         std::thread writer;
         bool swapped = false;
         QFile file;
-        QString why;
-        const bool done = OwnedFile::openForReading(file, path, &why, [&] {
+        const Result<> done = OwnedFile::openForReading(file, path, [&] {
             swapped = swap(path, dir.path());
             writer = std::thread([&] {
                 const QByteArray name = QFile::encodeName(path);
@@ -85,8 +85,8 @@ private slots:
         writer.join();
         QVERIFY(swapped);
         QVERIFY2(!readerWaited, "the open waited for a writer");
-        QVERIFY2(!done, qPrintable(file.isOpen() ? QString::fromLatin1(file.readAll()) : why));
-        QVERIFY(!why.isEmpty());
+        QVERIFY2(!done, qPrintable(QString::fromLatin1(file.readAll())));
+        QVERIFY(!done.reason().isEmpty());
     }
 
     // Nothing swapped: the file the look found is the one read.
@@ -96,8 +96,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("shipping.cfg"));
         QVERIFY(writeFile(path, "mine"));
         QFile file;
-        QString why;
-        QVERIFY2(OwnedFile::openForReading(file, path, &why, [] {}), qPrintable(why));
+        const Result<> opened = OwnedFile::openForReading(file, path, [] {});
+        QVERIFY2(opened, qPrintable(opened.reason()));
         QCOMPARE(file.readAll(), QByteArray("mine"));
     }
 };
