@@ -26,6 +26,8 @@ public:
     {
         if (!m_holder.waitForStarted())
             return false;
+        // On a thread without an event loop, nothing else sends what was written.
+        m_holder.waitForBytesWritten();
         for (int waited = 0; waited < 1000 && !QFile::exists(m_signalFile); ++waited)
             QTest::qWait(10);
         return QFile::exists(m_signalFile);

@@ -123,6 +123,14 @@
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
+        <translation>Die Vorschau kann diese Anzeige nicht darstellen, weil ihre Elemente mehr als %L1 Ebenen tief verschachtelt sind. Die Anzeigenprüfung gilt trotzdem.</translation>
+    </message>
+    <message>
+        <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
+        <translation>Die Vorschau kann diese Anzeige nicht darstellen, weil sie Tabellen enthält, die mehr als %L1 Ebenen tief verschachtelt sind. Die Anzeigenprüfung gilt trotzdem.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserExport</name>
@@ -525,6 +533,13 @@ Plakaro arbeitet weiter und die Anzeige lässt sich wie gewohnt fertigstellen, a
     <message>
         <source>Upload this photo…</source>
         <translation>Dieses Foto hochladen …</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %Ln more like these.</source>
+        <translation>
+            <numerusform>… und %Ln weiterer dieser Art.</numerusform>
+            <numerusform>… und %Ln weitere dieser Art.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -108,12 +108,14 @@ QString reason(Kind kind)
     return {};
 }
 
-Result<> openForReading(QFile& file, const QString& path)
+Result<> openForReading(QFile& file, const QString& path, const std::function<void()>& between)
 {
     const Found found = find(path);
     if (found.kind != Kind::Regular)
         return Failure{found.kind == Kind::Missing ? QString::fromLocal8Bit(std::strerror(ENOENT))
                                                    : reason(found.kind)};
+    if (between)
+        between();
     // Without blocking: the entry may have been swapped for a FIFO since it was looked at.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)

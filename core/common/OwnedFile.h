@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 // The files the program keeps (the shipping text, the personal word list, the history) are used
@@ -29,8 +31,12 @@ Kind inspect(const QString& path);
 QString reason(Kind kind);
 
 // Opens FILE on PATH for reading without ever blocking, when it is a regular file under the rule;
-// else the reason (errno's text when the file itself cannot be opened).
-Result<> openForReading(QFile& file, const QString& path);
+// else the reason (errno's text when the file itself cannot be opened). What is opened must be the
+// very file that was looked at: an entry swapped meanwhile (for a FIFO, a link or another file) is
+// refused. BETWEEN runs after the look and before the open, where someone else may swap the entry
+// (tests do so there).
+Result<> openForReading(QFile& file, const QString& path,
+                        const std::function<void()>& between = {});
 
 // Whether a save may put a new file at PATH: nothing is there, or a regular file under the rule
 // (a link that may be followed is written through); else the reason.

@@ -4,6 +4,7 @@
 #include "core/common/WebAddress.h"
 #include "core/compose/AdAddresses.h"
 #include "core/compose/AdComposer.h"
+#include "core/listing/FindingBound.h"
 #include "core/listing/HtmlTagScanner.h"
 #include "core/listing/ImageSources.h"
 #include "core/listing/LocalPhotoPath.h"
@@ -180,6 +181,9 @@ void checkTagBalance(AdEntry entry, std::string_view sellerText, Findings& findi
 void checkTextPictures(const ListingProfile& profile, AdEntry entry, std::string_view sellerText,
                        const PictureStatuses& pictures, Findings& findings)
 {
+    // Each picture may give a finding or two; past the bound, the rest are only counted.
+    FindingBound bound(findings, entry, Severity::Fault);
+    Findings ofOnePicture;
     HtmlTagScanner scanner(sellerText);
     HtmlTag tag;
     while (scanner.next(tag)) {
@@ -193,11 +197,15 @@ void checkTextPictures(const ListingProfile& profile, AdEntry entry, std::string
             place.schemeAt = source->valueOffset;
             place.scheme = source->value.substr(0, 5);
         }
+        ofOnePicture.clear();
         if (addressKind(place.address) == AddressKind::NotWeb)
-            reportNotWeb(profile, entry, place.address, place.context, findings);
+            reportNotWeb(profile, entry, place.address, place.context, ofOnePicture);
         else
-            checkPicture(profile, place, pictures, findings);
+            checkPicture(profile, place, pictures, ofOnePicture);
+        for (ListingFinding& finding : ofOnePicture)
+            bound.add(std::move(finding));
     }
+    bound.finish();
 }
 
 // A text of the seller's own: its tags, its markup, and any pictures it shows itself.

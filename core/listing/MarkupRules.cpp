@@ -2,6 +2,7 @@
 
 #include "core/common/AdText.h"
 #include "core/common/WebAddress.h"
+#include "core/listing/FindingBound.h"
 #include "core/listing/HtmlTagScanner.h"
 #include "core/listing/HtmlWidth.h"
 #include "core/listing/WordsAround.h"
@@ -132,7 +133,8 @@ QString tagText(std::string_view name)
 // what they hold, and thousands of them would copy the text thousands of times; past the budget
 // a finding comes without its fix.
 void reportElement(const TagList& list, std::size_t index, const ActiveElement& element,
-                   AdEntry entry, std::string_view text, std::size_t& budget, Findings& findings)
+                   AdEntry entry, std::string_view text, std::size_t& budget,
+                   FindingBound& findings)
 {
     const HtmlTag& tag = list.tags[index];
     const std::size_t closer = list.closer[index];
@@ -155,7 +157,7 @@ void reportElement(const TagList& list, std::size_t index, const ActiveElement& 
             changes.push_back(removal(text, begin, end));
         fix = removeFix(name, entry, std::move(changes));
     }
-    findings.push_back(
+    findings.add(
         {entry,
          QCoreApplication::translate(
              "ListingCheck", "%1 is active content (scripts, plug-ins, frames, forms), which "
@@ -165,10 +167,10 @@ void reportElement(const TagList& list, std::size_t index, const ActiveElement& 
 }
 
 void reportTag(const HtmlTag& tag, const QString& message, AdEntry entry, std::string_view text,
-               Findings& findings)
+               FindingBound& findings)
 {
-    findings.push_back({entry, message, Severity::Fault, wordsAround(text, tag.begin, tag.end),
-                        removeFix(tagText(tag.name), entry, {removal(text, tag.begin, tag.end)})});
+    findings.add({entry, message, Severity::Fault, wordsAround(text, tag.begin, tag.end),
+                  removeFix(tagText(tag.name), entry, {removal(text, tag.begin, tag.end)})});
 }
 
 // The attribute with the blanks before it, so that taking it out leaves the tag as tidy as it was.
@@ -182,12 +184,12 @@ TextChange attributeRemoval(std::string_view text, const HtmlAttribute& attribut
 }
 
 void reportAttribute(const HtmlAttribute& attribute, const QString& message, AdEntry entry,
-                     std::string_view text, Findings& findings)
+                     std::string_view text, FindingBound& findings)
 {
-    findings.push_back({entry, message, Severity::Fault,
-                        wordsAround(text, attribute.begin, attribute.end),
-                        removeFix(fromAdText(lowerCase(attribute.name)), entry,
-                                  {attributeRemoval(text, attribute)})});
+    findings.add({entry, message, Severity::Fault,
+                  wordsAround(text, attribute.begin, attribute.end),
+                  removeFix(fromAdText(lowerCase(attribute.name)), entry,
+                            {attributeRemoval(text, attribute)})});
 }
 
 // An address as a browser reads it to find its scheme: references decoded, tabs and line breaks
@@ -225,8 +227,27 @@ bool isRefresh(const HtmlTag& tag)
            equalsIgnoringCase(schemeView(equiv->value), "refresh");
 }
 
+bool isActiveAttribute(const HtmlAttribute& attribute)
+{
+    return isEventAttribute(attribute.name) || ((equalsIgnoringCase(attribute.name, "href") ||
+                                                 equalsIgnoringCase(attribute.name, "src")) &&
+                                                isScriptAddress(attribute.value));
+}
+
+// Past the bound, what checkActiveContent would say of TAG is only counted.
+void countActiveContent(const HtmlTag& tag, FindingBound& findings)
+{
+    if (activeElement(tag.name) || isRefresh(tag) || equalsIgnoringCase(tag.name, "base")) {
+        findings.skip();
+        return;
+    }
+    for (const HtmlAttribute& attribute : tag.attributes)
+        if (isActiveAttribute(attribute))
+            findings.skip();
+}
+
 void checkActiveContent(const TagList& list, AdEntry entry, std::string_view text,
-                        Findings& findings)
+                        FindingBound& findings)
 {
     // Elements side by side copy the text once at most; twice leaves room for some nesting.
     std::size_t budget = 2 * text.size();
@@ -234,6 +255,10 @@ void checkActiveContent(const TagList& list, AdEntry entry, std::string_view tex
         const HtmlTag& tag = list.tags[i];
         if (tag.closing)
             continue;
+        if (!findings.hasRoom()) {
+            countActiveContent(tag, findings);
+            continue;
+        }
         if (const ActiveElement* element = activeElement(tag.name)) {
             reportElement(list, i, *element, entry, text, budget, findings);
             continue;
@@ -257,6 +282,11 @@ void checkActiveContent(const TagList& list, AdEntry entry, std::string_view tex
             continue;
         }
         for (const HtmlAttribute& attribute : tag.attributes) {
+            if (!findings.hasRoom()) {
+                if (isActiveAttribute(attribute))
+                    findings.skip();
+                continue;
+            }
             const auto name = [&attribute] { return fromAdText(lowerCase(attribute.name)); };
             if (isEventAttribute(attribute.name))
                 reportAttribute(attribute,
@@ -279,15 +309,19 @@ void checkActiveContent(const TagList& list, AdEntry entry, std::string_view tex
 }
 
 void checkLinks(const ListingProfile& profile, const TagList& list, AdEntry entry,
-                std::string_view text, Findings& findings)
+                std::string_view text, FindingBound& findings)
 {
     for (const HtmlTag& tag : list.tags) {
         const HtmlAttribute* href = tag.closing ? nullptr : tag.attribute("href");
         if (!href)
             continue;
         const std::string address = schemeView(href->value);
-        if (addressKind(address) == AddressKind::Plain)
-            findings.push_back(
+        if (addressKind(address) != AddressKind::Plain)
+            continue;
+        if (!findings.hasRoom())
+            findings.skip();
+        else
+            findings.add(
                 {entry,
                  QCoreApplication::translate(
                      "ListingCheck", "The link “%1” starts with http://: %2 takes only https "
@@ -303,16 +337,19 @@ QString pixelText(double value)
 }
 
 void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry entry,
-                 std::string_view text, Findings& findings)
+                 std::string_view text, FindingBound& findings)
 {
     const auto report = [&](const HtmlTag& tag, const HtmlAttribute& attribute, double width) {
-        findings.push_back(
-            {entry,
-             QCoreApplication::translate("ListingCheck",
-                                         "%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
-                 .arg(tagText(tag.name), pixelText(width), profile.displayName(),
-                      QLocale().toString(profile.maxWidth)),
-             Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
+        if (!findings.hasRoom()) {
+            findings.skip();
+            return;
+        }
+        findings.add({entry,
+                      QCoreApplication::translate(
+                          "ListingCheck", "%1 is %2 pixels wide: %3 asks for at most %4 pixels.")
+                          .arg(tagText(tag.name), pixelText(width), profile.displayName(),
+                               QLocale().toString(profile.maxWidth)),
+                      Severity::Fault, wordsAround(text, attribute.begin, attribute.end)});
     };
     for (const HtmlTag& tag : list.tags) {
         if (tag.closing)
@@ -329,14 +366,19 @@ void checkWidths(const ListingProfile& profile, const TagList& list, AdEntry ent
     }
 }
 
-void checkLessThans(const TagList& list, AdEntry entry, std::string_view text, Findings& findings)
+void checkLessThans(const TagList& list, AdEntry entry, std::string_view text,
+                    FindingBound& findings)
 {
     for (const std::size_t at : list.strayLessThans) {
+        if (!findings.hasRoom()) {
+            findings.skip();
+            continue;
+        }
         ListingFix fix;
         fix.kind = ListingFix::Kind::EscapeLessThan;
         fix.label = QCoreApplication::translate("ListingCheck", "Write &lt;");
         fix.edit = {entry, {{at, at + 1, "<", "&lt;"}}};
-        findings.push_back(
+        findings.add(
             {entry,
              QCoreApplication::translate(
                  "ListingCheck", "A “<” starts no tag: browsers show it, but some sites refuse it "
@@ -357,12 +399,22 @@ void checkMarkup(const ListingProfile& profile, AdEntry entry, std::string_view 
     if (!(active || links || widths || lessThans) || text.find('<') == std::string_view::npos)
         return;
     const TagList list = readTags(text);
+    // Each rule is bounded on its own, so that a flood of one kind hides none of another.
+    const auto bounded = [&](Severity severity, const auto& check) {
+        FindingBound bound(findings, entry, severity);
+        check(bound);
+        bound.finish();
+    };
     if (active)
-        checkActiveContent(list, entry, text, findings);
+        bounded(Severity::Fault,
+                [&](FindingBound& bound) { checkActiveContent(list, entry, text, bound); });
     if (links)
-        checkLinks(profile, list, entry, text, findings);
+        bounded(Severity::Fault,
+                [&](FindingBound& bound) { checkLinks(profile, list, entry, text, bound); });
     if (widths)
-        checkWidths(profile, list, entry, text, findings);
+        bounded(Severity::Fault,
+                [&](FindingBound& bound) { checkWidths(profile, list, entry, text, bound); });
     if (lessThans)
-        checkLessThans(list, entry, text, findings);
+        bounded(Severity::Note,
+                [&](FindingBound& bound) { checkLessThans(list, entry, text, bound); });
 }

@@ -14,7 +14,7 @@ AdRenderer::AdRenderer(QObject* parent) : QObject(parent), m_worker(new QObject)
 
 AdRenderer::~AdRenderer()
 {
-    m_stopping = true;
+    *m_stopping = true;
     m_thread.quit();
     m_thread.wait();
 }
@@ -28,18 +28,26 @@ void AdRenderer::render(RenderRequest request)
     start(std::move(request));
 }
 
+void AdRenderer::stop()
+{
+    *m_stopping = true;
+    m_waiting.reset();
+}
+
 void AdRenderer::start(RenderRequest request)
 {
     m_busy = true;
+    if (*m_stopping)
+        m_stopping = std::make_shared<std::atomic_bool>(false);
     auto shared = std::make_shared<RenderRequest>(std::move(request));
     QThread* home = thread();
     QMetaObject::invokeMethod(
         m_worker,
-        [this, shared, home] {
+        [this, shared, home, stopping = m_stopping] {
             auto ad = std::make_shared<RenderedAd>();
             // Nothing may escape into the thread's event loop.
             try {
-                *ad = renderAd(*shared, m_stopping);
+                *ad = renderAd(*shared, *stopping);
             } catch (const std::exception& error) {
                 ad->failure = errorText(error);
             } catch (...) {

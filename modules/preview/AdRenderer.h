@@ -24,6 +24,10 @@ public:
     void render(RenderRequest request);
     bool isBusy() const { return m_busy; }
 
+    // Stops the ad at work at its next step, with no result, and forgets the one waiting. A
+    // request made later starts afresh.
+    void stop();
+
     // Lets a document go on the renderer's thread, where taking a large one apart costs the
     // window nothing.
     void dispose(std::unique_ptr<QTextDocument> document);
@@ -41,7 +45,8 @@ private:
     QThread m_thread;
     // Lives on m_thread: what runs there is posted to it.
     QObject* m_worker;
-    std::atomic_bool m_stopping = false;
+    // The ad at work stops when this is set; each ad gets its own.
+    std::shared_ptr<std::atomic_bool> m_stopping = std::make_shared<std::atomic_bool>(false);
     bool m_busy = false;
     std::optional<RenderRequest> m_waiting;
 };

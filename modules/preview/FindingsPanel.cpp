@@ -3,9 +3,34 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// A label wraps only between words, so an address hundreds of characters long would widen the
+// list past the window and be cut. An invisible break every few characters of a long word lets
+// it wrap anywhere; what a screen reader gets (describe) stays as it is.
+QString wrappable(const QString& text)
+{
+    constexpr int longestRun = 40;
+    QString result;
+    result.reserve(text.size() + text.size() / longestRun);
+    int run = 0;
+    for (const QChar ch : text) {
+        run = ch.isSpace() ? 0 : run + 1;
+        if (run > longestRun) {
+            result += QChar(0x200B);
+            run = 1;
+        }
+        result += ch;
+    }
+    return result;
+}
+
+} // namespace
 
 FindingsPanel::FindingsPanel(QWidget* parent)
     : QScrollArea(parent), m_rows(new QWidget), m_layout(new QVBoxLayout(m_rows))
@@ -18,7 +43,7 @@ FindingsPanel::FindingsPanel(QWidget* parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::StyledPanel);
     m_layout->setContentsMargins(4, 4, 4, 4);
-    m_layout->setSpacing(2);
+    m_layout->setSpacing(6);
     m_layout->addStretch(1);
     setWidget(m_rows);
 }
@@ -70,11 +95,15 @@ void FindingsPanel::addRow(const ListingFinding& finding, int index)
     row->setObjectName(QStringLiteral("Finding"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* text = new QLabel(describe(finding), row);
+    auto* text = new QLabel(wrappable(describe(finding)), row);
     text->setObjectName(QStringLiteral("FindingText"));
     text->setWordWrap(true);
     text->setTextFormat(Qt::PlainText);
-    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Its height follows its width, as word wrap makes it: a policy without that would give each
+    // row one line's height, and long findings would be drawn over each other.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    text->setSizePolicy(policy);
     layout->addWidget(text, 1);
     if (finding.fix) {
         // The label is plain text: an '&' in it ("Write &lt;") is shown, not taken as a shortcut.
@@ -89,6 +118,19 @@ void FindingsPanel::addRow(const ListingFinding& finding, int index)
         m_fixButtons.push_back(button);
     }
     m_layout->insertWidget(m_layout->count() - 1, row);
+}
+
+int FindingsPanel::heightForRows(int rows, int width) const
+{
+    width -= 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+             m_layout->contentsMargins().left() + m_layout->contentsMargins().right();
+    int height = m_layout->contentsMargins().top() + m_layout->contentsMargins().bottom();
+    for (int i = 0; i < rows && i < m_layout->count() - 1; ++i) {
+        const QWidget* row = m_layout->itemAt(i)->widget();
+        height += row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height();
+        height += m_layout->spacing();
+    }
+    return height + 2 * frameWidth();
 }
 
 void FindingsPanel::setFixesEnabled(bool enabled)

@@ -29,6 +29,10 @@ public:
     // Until the next findings arrive, the fixes shown belong to entries that have changed.
     void setFixesEnabled(bool enabled);
 
+    // The height that shows the first ROWS findings whole (fewer when there are fewer) when the
+    // panel is WIDTH wide, its scroll bar shown.
+    int heightForRows(int rows, int width) const;
+
     // The line a finding is listed with.
     static QString describe(const ListingFinding& finding);
 

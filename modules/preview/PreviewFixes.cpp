@@ -35,7 +35,10 @@ void PreviewWindow::showFindings()
     std::optional<std::size_t> focusedAt = std::exchange(m_refocusFix, std::nullopt);
     if (!focusedAt)
         focusedAt = focusedFix();
+    const bool appearing = m_findingsPanel->isHidden() && !m_findings.empty();
     m_findingsPanel->showFindings(m_findings);
+    if (appearing)
+        giveFindingsRoom();
     setTabOrder(m_view, m_findingsPanel);
     QWidget* previous = m_findingsPanel;
     for (QPushButton* button : m_findingsPanel->fixButtons()) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -68,7 +69,6 @@ void PreviewWindow::buildControls()
     m_view->setAccessibleName(QCoreApplication::translate("PreviewWindow", "The ad"));
 
     m_findingsPanel = new FindingsPanel(this);
-    m_findingsPanel->setMaximumHeight(fontMetrics().lineSpacing() * 9);
     m_findingsPanel->hide();
     m_fixStatus = new QLabel(this);
     m_fixStatus->setObjectName(QStringLiteral("FixStatus"));
@@ -78,6 +78,9 @@ void PreviewWindow::buildControls()
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PreviewStatus"));
+    // A long status wraps rather than widening the window past a small screen.
+    m_status->setWordWrap(true);
+    m_status->setMinimumWidth(fontMetrics().averageCharWidth() * 12);
     m_viewInBrowser =
         new QPushButton(QCoreApplication::translate("PreviewWindow", "View in Browser"), this);
     m_viewInBrowser->setObjectName(QStringLiteral("ViewInBrowser"));
@@ -92,15 +95,29 @@ void PreviewWindow::buildControls()
     profileLabel->setBuddy(m_profileChoice);
     m_profileChoice->setAccessibleName(tr("Check for"));
 
+    // Narrow enough to stand beside the wizard on a laptop's screen: the status has a line of its
+    // own, and the profile's name may be cut rather than widen the window.
+    m_profileChoice->setMaximumWidth(m_profileChoice->sizeHint().width());
+    m_profileChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_profileChoice->setMinimumContentsLength(8);
+    m_profileChoice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(m_status, 1);
+    bottomRow->addStretch();
     bottomRow->addWidget(m_viewInBrowser);
     bottomRow->addWidget(profileLabel);
     bottomRow->addWidget(m_profileChoice);
+    // The seller decides how much room the findings get.
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setObjectName(QStringLiteral("PreviewSplit"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_view);
+    m_split->addWidget(m_findingsPanel);
+    m_split->setStretchFactor(0, 1);
+    m_split->setStretchFactor(1, 0);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_view, 1);
-    layout->addWidget(m_findingsPanel);
+    layout->addWidget(m_split, 1);
     layout->addWidget(m_fixStatus);
+    layout->addWidget(m_status);
     layout->addLayout(bottomRow);
     // The findings and their fix buttons come between the ad and "View in Browser" (see
     // showFindings); the profile's choice, added later, after it.
@@ -131,6 +148,7 @@ void PreviewWindow::connectParts()
             [this](int index) { m_guard(this, [this, index] { applyFix(index); }); });
     connect(m_profileChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_guard(this, [this, index] { chooseProfile(index); }); });
+    connect(m_split, &QSplitter::splitterMoved, this, [this] { m_splitChosen = true; });
     connect(m_view, &AdView::layoutWidthChanged, this, [this] { refreshSoon(resizeSettling); });
     connect(m_viewInBrowser, &QPushButton::clicked, this,
             [this] { m_guard(this, [this] { viewInBrowser(); }); });
@@ -229,6 +247,19 @@ void PreviewWindow::showRendered(std::shared_ptr<RenderedAd> rendered)
     emit refreshed();
 }
 
+// Until the seller moves the splitter, the findings get room for a few rows, and the ad keeps at
+// least half of the window.
+void PreviewWindow::giveFindingsRoom()
+{
+    if (m_splitChosen)
+        return;
+    constexpr int rowsShown = 4;
+    const int total = m_split->height() - m_split->handleWidth();
+    const int wanted =
+        std::min(m_findingsPanel->heightForRows(rowsShown, m_split->width()), total / 2);
+    m_split->setSizes({total - wanted, wanted});
+}
+
 void PreviewWindow::chooseProfile(int index)
 {
     const QString id = m_profileChoice->itemData(index).toString();
@@ -290,6 +321,8 @@ void PreviewWindow::closeEvent(QCloseEvent* event)
 void PreviewWindow::releasePictures()
 {
     m_released = true;
+    // Whatever the renderer is at is of no use any more.
+    m_renderer->stop();
     m_renderer->dispose(m_view->setDocument(nullptr));
     if (m_heldBack)
         m_renderer->dispose(std::move(m_heldBack->document));

@@ -23,6 +23,7 @@ class FindingsPanel;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 struct RenderedAd;
 
 // What one refresh cost the window's own thread: reading and composing the entries before the
@@ -93,6 +94,7 @@ private:
     void renderingDone(std::shared_ptr<RenderedAd> ad);
     void showRendered(std::shared_ptr<RenderedAd> rendered);
     void showFindings();
+    void giveFindingsRoom();
     void updateStatus();
     void viewInBrowser();
     void chooseProfile(int index);
@@ -117,6 +119,9 @@ private:
     QLabel* m_status = nullptr;
     QPushButton* m_viewInBrowser = nullptr;
     QComboBox* m_profileChoice = nullptr;
+    QSplitter* m_split = nullptr;
+    // The seller moved the splitter: the findings keep the room given them.
+    bool m_splitChosen = false;
     EntryEditor m_editor;
     const ListingProfile* m_profile;
     // A picture to be given by https once its https address is seen to show the same picture.

@@ -4,6 +4,7 @@
 #include "core/common/WebAddress.h"
 #include "core/listing/ImageSources.h"
 #include "core/listing/RichTextColors.h"
+#include "modules/preview/NestingDepth.h"
 #include "modules/preview/PicturePlaceholder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -94,6 +95,24 @@ void handOverToPainting(AdDocument& document)
     }
 }
 
+// Why the engine is not asked to draw AD, or nothing when it may be.
+QString tooDeep(std::string_view ad)
+{
+    if (nestingDepth(ad, mostNesting) > mostNesting)
+        return QCoreApplication::translate("AdRenderer",
+                                           "The preview cannot draw this ad: its elements are "
+                                           "nested more than %L1 levels deep. The listing check "
+                                           "still applies.")
+            .arg(mostNesting);
+    if (tableDepth(ad, mostNestedTables) > mostNestedTables)
+        return QCoreApplication::translate("AdRenderer",
+                                           "The preview cannot draw this ad: it has tables nested "
+                                           "more than %L1 levels deep. The listing check still "
+                                           "applies.")
+            .arg(mostNestedTables);
+    return {};
+}
+
 nanoseconds since(const QElapsedTimer& timer)
 {
     return nanoseconds(timer.nsecsElapsed());
@@ -121,11 +140,16 @@ RenderedAd renderAd(const RenderRequest& request, const std::atomic_bool& stop)
     QElapsedTimer timer;
     timer.start();
     const std::vector<std::string> sources = imageSources(request.ad);
-    auto document = std::make_unique<AdDocument>(documentPictures(sources, request), request.font);
+    rendered.notDrawn = tooDeep(request.ad);
+    auto document = std::make_unique<AdDocument>(
+        rendered.notDrawn.isEmpty() ? documentPictures(sources, request) : QHash<QUrl, QImage>(),
+        request.font);
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(request.font);
-    const std::string html = withColorHashes(request.ad);
-    document->setHtml(fromAdText(html));
+    if (rendered.notDrawn.isEmpty())
+        document->setHtml(fromAdText(withColorHashes(request.ad)));
+    else
+        document->setPlainText(rendered.notDrawn);
     rendered.timings.parse = since(timer);
     if (stop)
         return rendered;
@@ -135,6 +159,8 @@ RenderedAd renderAd(const RenderRequest& request, const std::atomic_bool& stop)
         return rendered;
     handOverToPainting(*document);
     rendered.timings.layout = since(timer);
+    if (stop)
+        return rendered;
 
     timer.restart();
     rendered.findings = checkListing(*request.profile, request.content, request.ad,

@@ -37,6 +37,9 @@ struct RenderedAd
     std::unique_ptr<AdDocument> document;
     // Why it failed (for instance, memory ran out on a huge ad).
     QString failure;
+    // Why the ad is not drawn though it was checked (its elements nest too deep for the
+    // engine); the document then says so in place of the ad.
+    QString notDrawn;
     qreal width = 0;
     std::vector<ListingFinding> findings;
     // Every picture the ad shows, to be fetched.
@@ -57,7 +60,15 @@ QFont fontOfItsOwn(const QFont& font);
 // The address a picture's img tag gives, as the rich-text engine names it.
 QUrl pictureUrl(const std::string& source);
 
+// How deep the engine is asked to draw. Reading elements nested inside each other costs Qt's
+// rich-text engine time that grows with the square of their depth, and tables inside tables
+// double their layout's cost with each level; past these an ad is not drawn at all.
+inline constexpr std::size_t mostNesting = 1000;
+inline constexpr std::size_t mostNestedTables = 8;
+
 // Builds the ad's document (parsed, with its pictures or their placeholders, laid out for the
 // request's width) and runs the listing check. The expensive part of a refresh, so it runs away
-// from the window's thread; STOP set from elsewhere ends it early with no document.
+// from the window's thread; STOP set from elsewhere ends it early with no document. An ad nested
+// deeper than the engine is asked to draw is checked all the same, and its document says why it
+// is not drawn.
 RenderedAd renderAd(const RenderRequest& request, const std::atomic_bool& stop);

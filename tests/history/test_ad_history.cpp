@@ -11,12 +11,16 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using Edit = void (*)(AdContent&);
 Q_DECLARE_METATYPE(Edit)
@@ -416,6 +420,42 @@ private slots:
         QCOMPARE(movedAside.mid(firstDamaged, page), damaged.mid(firstDamaged, page));
     }
 
+    // The salvage reads every ad up to the newest: with damage away from the newest ad's page,
+    // the newest is among those saved, and every ad there was is counted as saved or lost.
+    void salvageKeepsTheNewestAd()
+    {
+        constexpr int ads = 200;
+        {
+            AdHistory history(historyPath());
+            const QByteArray description = QByteArray("Hand made, ").repeated(150);
+            for (int i = 1; i <= ads; ++i) {
+                const QByteArray heading = "Ad " + QByteArray::number(i);
+                QVERIFY(history.record(adWith(heading.constData(), description.constData()),
+                                       "<html>", minuteOfDay(i)));
+            }
+        }
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        constexpr qint64 page = 4096;
+        const qint64 pages = file.size() / page;
+        for (qint64 p = pages / 3; p < pages / 3 + pages / 10; ++p) {
+            QVERIFY(file.seek(p * page));
+            QCOMPARE(file.write(QByteArray(page, '\xAB')), page);
+        }
+        file.close();
+
+        // Listing every ad meets the damage.
+        AdHistory history(historyPath());
+        const QStringList kept = headingsOf(history.recent(-1, 0));
+        const QString notice = history.takeNotice();
+        const QRegularExpressionMatch counts =
+            QRegularExpression(R"((\d+) saved, (\d+) lost\.$)").match(notice);
+        QVERIFY2(counts.hasMatch(), qPrintable(notice + history.lastError()));
+        QCOMPARE(counts.captured(1).toInt() + counts.captured(2).toInt(), ads);
+        QCOMPARE(kept.size(), counts.captured(1).toInt());
+        QCOMPARE(kept.value(0), QStringLiteral("Ad %1").arg(ads));
+    }
+
     // Another program holding the file (here sqlite3 in an exclusive transaction): the ad waits
     // in memory instead of holding the window, nothing is said, and it is recorded once the
     // file is free again.
@@ -445,6 +485,46 @@ private slots:
         QCOMPARE(history.waitingAds(), 0);
         QCOMPARE(history.lastError(), QString());
         QCOMPARE(headingsOf(history.recent(10, 0)), (QStringList{"While held", "Held", "Before"}));
+    }
+
+    // The history closes (the program ends) while an ad waits for a held file: it waits a while
+    // longer, and an ad whose file is freed meanwhile is recorded, not dropped.
+    void waitingAdSurvivesClosingTheHistory()
+    {
+        {
+            AdHistory history(historyPath());
+            QVERIFY(history.record(adWith("Before"), "<html>", minuteOfDay(1)));
+        }
+        enum State { Starting, Held, Failed };
+        std::atomic<int> state = Starting;
+        std::atomic_bool closing = false;
+        // The holder lives on a thread of its own, so that it lets go while this one is inside
+        // the history's destructor.
+        std::thread holding([&] {
+            HeldDatabase holder(historyPath(), m_dir->filePath("holding"),
+                                "UPDATE ads SET finished_at = 0;");
+            state = holder.waitUntilHeld() ? Held : Failed;
+            for (int waited = 0; !closing && waited < 3000; ++waited)
+                QThread::msleep(10);
+            QThread::msleep(300);
+            holder.release();
+        });
+        auto join = qScopeGuard([&] {
+            closing = true;
+            holding.join();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(state != Starting, 20000);
+        QVERIFY2(state == Held, "sqlite3 is missing (scripts/install-deps installs it)");
+        {
+            AdHistory history(historyPath());
+            QVERIFY(history.record(adWith("While held"), "<html>", minuteOfDay(2)));
+            QCOMPARE(history.waitingAds(), 1);
+            closing = true;
+        }
+        join.dismiss();
+        holding.join();
+        AdHistory reopened(historyPath());
+        QCOMPARE(headingsOf(reopened.recent(10, 0)), (QStringList{"While held", "Before"}));
     }
 
     void unwritableFolderFailsWithoutThrowing_data()

@@ -2,13 +2,16 @@
 #include "core/listing/ListingCheck.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 Q_DECLARE_METATYPE(AdContent)
 Q_DECLARE_METATYPE(PictureStatuses)
 Q_DECLARE_METATYPE(std::size_t)
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -335,6 +338,65 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(findings.size(), std::size_t(1));
         QVERIFY2(findings.front().message.contains(limit), qPrintable(findings.front().message));
+    }
+
+    // A flood of one kind of finding keeps the first thousand, then says how many more there
+    // are, and hides no finding of another kind.
+    void floodsAreBounded_data()
+    {
+        QTest::addColumn<std::string>("flood");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+
+        const auto repeated = [](const std::string& piece, int times) {
+            std::string text;
+            text.reserve(piece.size() * static_cast<std::size_t>(times));
+            for (int i = 0; i < times; ++i)
+                text += piece;
+            return text;
+        };
+        QTest::newRow("1 MB of <")
+            << std::string(1 << 20, '<') << (1 << 20) << QStringLiteral("A “<” starts no tag");
+        QTest::newRow("event attributes in one tag")
+            << "<b" + repeated(" onclick=x", 100000) + ">b</b>" << 100000
+            << QStringLiteral("The attribute onclick runs a script");
+        QTest::newRow("event attributes in many tags")
+            << repeated("<i onmouseover=x>i</i>", 50000) << 50000
+            << QStringLiteral("The attribute onmouseover runs a script");
+        QTest::newRow("plain links") << repeated("<a href=http://x.example/>a</a>", 20000) << 20000
+                                     << QStringLiteral("starts with http://");
+        QTest::newRow("pictures on this computer")
+            << repeated("<img src=C:/a.jpg>", 20000) << 20000 << QStringLiteral("is not a web");
+    }
+
+    void floodsAreBounded()
+    {
+        QFETCH(std::string, flood);
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        AdContent content = cleanAd();
+        content.Description = withSummary(flood);
+        content.Shipping = "Buyer pays <u>shipping";
+        const std::vector<ListingFinding> findings =
+            checkListing(content, ComposeAd(content), loadedPictures());
+
+        const auto flooded = std::count_if(findings.begin(), findings.end(), [&](const auto& f) {
+            return f.entry == AdEntry::Description && f.message.contains(message);
+        });
+        QCOMPARE(flooded, 1000);
+        const auto more = std::find_if(findings.begin(), findings.end(), [](const auto& f) {
+            return f.entry == AdEntry::Description && f.message.contains("more like these");
+        });
+        QVERIFY(more != findings.end());
+        // Grouped as the language groups digits.
+        QCOMPARE(QString(more->message).remove(QRegularExpression(QStringLiteral("\\D"))),
+                 QString::number(count - 1000));
+        QVERIFY(!more->fix);
+        // The other entry's fault is still there, and before every note.
+        QVERIFY(std::any_of(findings.begin(), findings.end(), [](const auto& f) {
+            return f.entry == AdEntry::Shipping && f.message.contains("<u> is opened");
+        }));
+        QVERIFY(findings.size() < 2100);
     }
 
     // The check reads the ad and never changes it.

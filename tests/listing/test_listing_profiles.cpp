@@ -127,6 +127,15 @@ private slots:
                 "Description: The attribute onerror runs a script"},
                {"Description: The attribute onclick runs a script",
                 "Description: The attribute onerror runs a script"});
+        addRow("event attributes in capitals",
+               [](AdContent& c) {
+                   c.Description += "<b ONCLICK=go()>a</b><img OnLoad=x "
+                                    "src=https://a.example/b.png>";
+               },
+               {"Description: The attribute onclick runs a script",
+                "Description: The attribute onload runs a script"},
+               {"Description: The attribute onclick runs a script",
+                "Description: The attribute onload runs a script"});
         addRow("script addresses",
                [](AdContent& c) {
                    c.Description += "<a href=\" JavaScript:go()\">a</a><a href='java\tscript:x'>"

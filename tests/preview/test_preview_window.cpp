@@ -5,6 +5,7 @@
 #include "core/compose/AdComposer.h"
 #include "core/listing/RichTextColors.h"
 #include "modules/preview/AdDocument.h"
+#include "modules/preview/AdRenderer.h"
 #include "modules/preview/AdView.h"
 #include "modules/preview/PictureFetcher.h"
 #include "modules/preview/PicturePlaceholder.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -23,6 +25,7 @@
 using R = LocalWebServer::Response;
 using Change = std::function<void(AdContent&)>;
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(std::string)
 
 namespace {
 
@@ -456,6 +459,124 @@ private slots:
         QTRY_VERIFY(caughtUp(*preview.window, preview.content));
         QVERIFY(preview.window->findings().empty());
         QVERIFY(!list->isVisible());
+    }
+
+    // Stopped (the preview closed), the renderer drops the ad at work and the one waiting, and
+    // the next request is rendered afresh.
+    void stoppedRendererDropsItsWork()
+    {
+        AdRenderer renderer;
+        QSignalSpy rendered(&renderer, &AdRenderer::rendered);
+        const auto request = [](const std::string& description) {
+            RenderRequest made;
+            made.content = plainAd();
+            made.content.Description = description;
+            made.ad = ComposeAd(made.content);
+            made.font = fontOfItsOwn(QApplication::font());
+            made.width = 600;
+            return made;
+        };
+        std::string large;
+        for (int i = 0; i < 100000; ++i)
+            large += "A line of the description.\r\n";
+        renderer.render(request(large));
+        renderer.render(request("waiting"));
+        renderer.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!renderer.isBusy(), 30000);
+        QCoreApplication::processEvents();
+        QCOMPARE(rendered.count(), 0);
+
+        renderer.render(request("afresh"));
+        QTRY_COMPARE_WITH_TIMEOUT(rendered.count(), 1, 10000);
+        const auto ad = rendered.front().front().value<std::shared_ptr<RenderedAd>>();
+        QVERIFY(ad->document->toPlainText().contains("afresh"));
+    }
+
+    // An ad whose elements nest deeper than the engine is asked to draw: the preview says it
+    // cannot draw it, and the check still reports on it.
+    void tooDeepToDrawIsStillChecked_data()
+    {
+        QTest::addColumn<std::string>("nested");
+        QTest::addColumn<QString>("why");
+        std::string divs;
+        for (int i = 0; i < 200000; ++i)
+            divs += "<div>";
+        std::string tables;
+        for (int i = 0; i < 40; ++i)
+            tables += "<table><tr><td>";
+        QTest::newRow("200,000 div") << divs << QStringLiteral("elements are nested");
+        QTest::newRow("40 tables") << tables << QStringLiteral("tables nested");
+    }
+
+    void tooDeepToDrawIsStillChecked()
+    {
+        QFETCH(std::string, nested);
+        QFETCH(QString, why);
+        PreviewFixture preview;
+        preview.content = plainAd();
+        preview.content.Description = nested + "x<script>go()</script>";
+        preview.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(caughtUp(*preview.window, preview.content), 30000);
+        const QString shown = shownDocument(*preview.window)->toPlainText();
+        QVERIFY2(shown.startsWith("The preview cannot draw this ad") && shown.contains(why),
+                 qPrintable(shown.left(200)));
+        QVERIFY(findingLines(*preview.window)
+                    .filter(QStringLiteral("<script> is active content"))
+                    .size() == 1);
+    }
+
+    // However many findings there are, their rows lie one under the other, each as tall as its
+    // wrapped text, and the first four show whole without scrolling.
+    void findingsRowsNeitherOverlapNorCut_data()
+    {
+        QTest::addColumn<std::string>("description");
+        std::string events = "<b";
+        for (int i = 0; i < 100000; ++i)
+            events += " onclick=x";
+        QTest::newRow("100,000 event attributes") << events + ">b</b>";
+        QTest::newRow("1 MB of <") << std::string(1 << 20, '<');
+        QTest::newRow("long findings") << "<a href=http://" + std::string(300, 'w') +
+                                              ".example/>a</a>"
+                                              "<a href=http://" +
+                                              std::string(300, 'v') +
+                                              ".example/>a</a>"
+                                              "<img src=C:/" +
+                                              std::string(200, 'p') + ".jpg><b><i><u>";
+    }
+
+    void findingsRowsNeitherOverlapNorCut()
+    {
+        QFETCH(std::string, description);
+        PreviewFixture preview;
+        preview.content = plainAd();
+        preview.content.Description = description;
+        preview.window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(caughtUp(*preview.window, preview.content), 30000);
+        auto* list = preview.window->findChild<QScrollArea*>(QStringLiteral("Findings"));
+        QVERIFY(list->isVisible());
+        const QList<QWidget*> rows = list->widget()->findChildren<QWidget*>(
+            QStringLiteral("Finding"), Qt::FindDirectChildrenOnly);
+        QVERIFY(rows.size() >= 4);
+        int bottom = -1;
+        for (QWidget* row : rows) {
+            QVERIFY2(row->y() > bottom, qPrintable(QString::number(row->y())));
+            bottom = row->geometry().bottom();
+            auto* text = row->findChild<QLabel*>(QStringLiteral("FindingText"));
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                     qPrintable(QStringLiteral("%1 < %2 at %3: %4")
+                                    .arg(text->height())
+                                    .arg(text->heightForWidth(text->width()))
+                                    .arg(text->width())
+                                    .arg(text->text())));
+        }
+        const QRect seen = list->viewport()->rect();
+        for (int i = 0; i < 4; ++i) {
+            const QRect row(rows[i]->mapTo(list->viewport(), QPoint()), rows[i]->size());
+            QVERIFY2(seen.contains(row), qPrintable(QStringLiteral("row %1").arg(i)));
+        }
+        if (qEnvironmentVariableIsSet("PLAKARO_SCREENSHOTS"))
+            preview.window->grab().save(QString::fromLocal8Bit(qgetenv("PLAKARO_SCREENSHOTS")) +
+                                        "/findings-" + QTest::currentDataTag() + ".png");
     }
 };
 

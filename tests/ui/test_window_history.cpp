@@ -265,6 +265,34 @@ private slots:
         QCOMPARE(ads.size(), std::size_t(2));
         QCOMPARE(ads.front().heading, QStringLiteral("Held vase"));
     }
+
+    // The seller leaves Finish's message open while the history is held: the ad is recorded
+    // once the file is free, before the message is closed.
+    void heldHistoryIsTriedWhileTheMessageIsOpen()
+    {
+        Fixture fixture;
+        QVERIFY(AdHistory(fixture.context.historyPath)
+                    .record(AdContent(), "<b>first</b>", QDateTime::currentDateTimeUtc()));
+        HeldDatabase holder(fixture.context.historyPath, fixture.dir.filePath("holding"),
+                            "UPDATE ads SET finished_at = 0;");
+        QVERIFY2(holder.waitUntilHeld(), "sqlite3 is missing (scripts/install-deps installs it)");
+        TMainForm form(fixture.context);
+        QVERIFY(showAndActivate(form));
+        typeAd(form, QStringLiteral("Held vase"), QStringLiteral("Finished while held."));
+
+        bool recordedWhileOpen = false;
+        AnsweredBoxes messages;
+        messages.onShown = [&](const MessageBox::Request&) {
+            // The message is open until this returns.
+            holder.release();
+            QTRY_VERIFY_WITH_TIMEOUT(fixture.recorded().size() == 2, 10000);
+            recordedWhileOpen = true;
+        };
+        finish(form);
+        QCOMPARE(messages.texts(), QStringList{adReadyMessage});
+        QVERIFY(recordedWhileOpen);
+        QCOMPARE(fixture.recorded().front().heading, QStringLiteral("Held vase"));
+    }
 };
 
 QTEST_MAIN(TestWindowHistory)

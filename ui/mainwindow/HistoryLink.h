@@ -35,8 +35,9 @@ public:
     HistoryLink(Places places, QWidget* window);
     ~HistoryLink() override;
 
-    // After the clipboard holds the ad and its message was shown. A history that cannot be
-    // written never costs the seller the ad: the Recent Ads window says what went wrong.
+    // Once the clipboard holds the ad, before its message is shown. A history that cannot be
+    // written never costs the seller the ad: the Recent Ads window says what went wrong. While
+    // another program holds the file, the ad is tried again every second, message open or not.
     void record(const AdContent& content, const std::string& ad);
     // Shows the Recent Ads window (made on first use) in front.
     void showRecentAds();

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/PreviewOpener.h"
 
+#include "ui/mainwindow/PreviewPlace.h"
 #include "ui/services/ErrorGuard.h"
 #include "ui/services/ModuleLoader.h"
 #include "ui/services/Pictures.h"
@@ -13,9 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int narrowestBesideWizard = 360;
-constexpr int gapBesideWizard = 8;
 
 QToolButton* createButton(QTabWidget* pages)
 {
@@ -73,40 +71,30 @@ void PreviewOpener::openPreview()
     if (firstTime || !window->isVisible()) {
         // The seller goes on typing in the wizard while the preview follows.
         window->setAttribute(Qt::WA_ShowWithoutActivating);
-        if (firstTime)
-            placeBesideWizard(window);
+        placeOnScreen(window, firstTime);
         window->show();
     }
     window->raise();
 }
 
-// To the right of the wizard where the screen has room, else to its left, else where it fits.
-void PreviewOpener::placeBesideWizard(QWidget* window)
+// The first time beside the wizard (see previewPlaceBesideWizard); later where the seller left
+// it, in the size they gave it, as far as the screen holds it.
+void PreviewOpener::placeOnScreen(QWidget* window, bool firstTime)
 {
     QScreen* screen = m_wizard->screen() ? m_wizard->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
+    // The preview is not decorated yet; the window manager frames it as it frames the wizard.
     const QRect wizard = m_wizard->frameGeometry();
-    QRect place(QPoint(), window->size().boundedTo(room.size()));
-    place.moveTop(std::max(room.top(), wizard.top()));
-    const int roomRight = room.right() - wizard.right() - gapBesideWizard;
-    const int roomLeft = wizard.left() - gapBesideWizard - room.left();
-    // Where it does not fit whole beside the wizard, a narrower preview beside it still beats
-    // one that covers the entries being typed.
-    if (place.width() > std::max(roomRight, roomLeft) &&
-        std::max(roomRight, roomLeft) >= narrowestBesideWizard)
-        place.setWidth(std::max(roomRight, roomLeft));
-    if (place.width() <= roomRight)
-        place.moveLeft(wizard.right() + gapBesideWizard);
-    else if (place.width() <= roomLeft)
-        place.moveRight(wizard.left() - gapBesideWizard);
-    else
-        place.moveRight(room.right());
-    if (place.bottom() > room.bottom())
-        place.moveBottom(room.bottom());
+    const QRect inner = m_wizard->geometry();
+    const QMargins frame(inner.left() - wizard.left(), inner.top() - wizard.top(),
+                         wizard.right() - inner.right(), wizard.bottom() - inner.bottom());
+    const QRect place = firstTime ? previewPlaceBesideWizard(room, wizard, window->size(),
+                                                             window->minimumSizeHint(), frame)
+                                  : previewPlaceWithin(room, window->geometry(), frame);
     window->resize(place.size());
-    window->move(place.topLeft());
+    window->move(place.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 // The wizard's window hidden for good (closed, not minimized) takes the preview with it.

@@ -39,8 +39,8 @@ public:
     // An entry, colour or option changed. Costs nothing while the preview is closed.
     void entriesChanged();
 
-    // Shows the preview beside the wizard (made on first use), or raises it. Throws AppError
-    // when the preview's module cannot be loaded.
+    // Shows the preview beside the wizard (made on first use), or raises it; either way inside
+    // the screen's free area. Throws AppError when the preview's module cannot be loaded.
     void openPreview();
 
     // Null until the preview is first opened.
@@ -51,7 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeBesideWizard(QWidget* window);
+    void placeOnScreen(QWidget* window, bool firstTime);
 
     QWidget* m_wizard;
     AdContentSource m_source;

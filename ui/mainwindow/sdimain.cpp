@@ -266,8 +266,11 @@ void TMainForm::New1Click(QObject* sender)
 
 void TMainForm::SpeedButton4Click(QObject*)
 {
-    if (const auto exported = exportAdToClipboard([this] { return adContent(); }, this))
-        m_history->record(exported->content, exported->ad);
+    // Recorded before the message is shown, so that an ad waiting for a held history is tried
+    // again while the message is open.
+    exportAdToClipboard(
+        [this] { return adContent(); }, this,
+        [this](const ExportedAd& exported) { m_history->record(exported.content, exported.ad); });
 }
 
 void TMainForm::createAboutBox()

@@ -16,23 +16,31 @@ void showInformation(QWidget* parent, const QString& source)
                             QCoreApplication::translate("ClipboardExport", source.toUtf8()));
 }
 
-} // namespace
-
-void putAdOnClipboard(const std::string& ad, QWidget* parent)
+void placeOnClipboard(const std::string& ad)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(fromAdText(ad));
+}
+
+} // namespace
+
+void putAdOnClipboard(const std::string& ad, QWidget* parent)
+{
+    placeOnClipboard(ad);
     showInformation(parent, adReadyMessage);
 }
 
 std::optional<ExportedAd> exportAdToClipboard(const std::function<AdContent()>& readEntries,
-                                              QWidget* parent)
+                                              QWidget* parent, const AfterExport& after)
 {
     try {
         ExportedAd exported{readEntries(), {}};
         exported.ad = ComposeAd(exported.content);
-        putAdOnClipboard(exported.ad, parent);
+        placeOnClipboard(exported.ad);
+        if (after)
+            after(exported);
+        showInformation(parent, adReadyMessage);
         return exported;
     } catch (...) {
         // The message box may itself be what failed; a second failure has nowhere left to go.

@@ -28,10 +28,15 @@ struct ExportedAd
 // as Finish does; Copy in the Recent Ads window puts a recorded ad back so.
 void putAdOnClipboard(const std::string& ad, QWidget* parent);
 
-// Finish: reads the entries, composes the ad and puts it on the clipboard. Any error on the way,
-// reading the entries included, ends those steps and shows the failure message instead; nothing
-// escapes. Returns the ad when it was exported.
+// What follows an ad once it is on the clipboard, before its message is shown: the seller may
+// leave the message open for long, and nothing that follows Finish should wait for it. It must
+// not throw.
+using AfterExport = std::function<void(const ExportedAd& exported)>;
+
+// Finish: reads the entries, composes the ad and puts it on the clipboard, then AFTER (if any)
+// and the message. Any error on the way, reading the entries included, ends those steps and
+// shows the failure message instead; nothing escapes. Returns the ad when it was exported.
 std::optional<ExportedAd> exportAdToClipboard(const std::function<AdContent()>& readEntries,
-                                              QWidget* parent);
+                                              QWidget* parent, const AfterExport& after = {});
 // The same for entries read already.
 std::optional<ExportedAd> exportAdToClipboard(const AdContent& content, QWidget* parent);
