@@ -37,18 +37,19 @@ QString UploadSettings::kindName() const
 
 Result<> UploadSettings::usable() const
 {
-    const auto say = [](const char* text) {
-        return QCoreApplication::translate("UploadSettings", text);
-    };
     if (kind == Kind::Unknown)
-        return Failure{say("The upload kind \"%1\" is not known: it is \"webdav\" or \"sftp\"")
+        return Failure{QCoreApplication::translate(
+                           "UploadSettings",
+                           "The upload kind \"%1\" is not known: it is \"webdav\" or \"sftp\"")
                            .arg(elidedValue(storedKind))};
     const std::pair<const char*, const QString*> values[] = {
         {"Kind", &storedKind}, {"Server", &server},           {"Folder", &folder},
         {"User", &user},       {"PublicAddress", &publicAddress}};
     for (const auto& [key, value] : values) {
         if (value->size() > longestValue)
-            return Failure{say("The upload setting %1 is longer than %2 characters: enter a "
+            return Failure{QCoreApplication::translate(
+                               "UploadSettings",
+                               "The upload setting %1 is longer than %2 characters: enter a "
                                "shorter one in \"Picture Upload…\"")
                                .arg(QLatin1String(key))
                                .arg(longestValue)};

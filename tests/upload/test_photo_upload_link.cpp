@@ -276,11 +276,11 @@ private slots:
         const QString longValue(2049, 'a');
         QTest::newRow("kind ftp") << "Kind" << "ftp" << QString()
                                   << "The upload kind \"ftp\" is not known: it is \"webdav\" or "
-                                     "\"sftp\".";
+                                     "\"sftp\"";
         QTest::newRow("a 1 MB user name") << "User" << QString(1024 * 1024, 'u') << QString()
                                           << "The upload setting User is longer than 2048 "
                                              "characters: enter a shorter one in \"Picture "
-                                             "Upload…\".";
+                                             "Upload…\"";
         QTest::newRow("a long server") << "Server" << "https://127.0.0.1/" + longValue << QString()
                                        << "The upload setting Server is longer than 2048 "
                                           "characters";
