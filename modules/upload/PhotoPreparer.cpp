@@ -96,9 +96,8 @@ QByteArray readPhotoFile(const QString& path)
         throw unreadable(path,
                          QCoreApplication::translate("PhotoPreparer", "there is no such file"));
     QFile file;
-    QString why;
-    if (!OwnedFile::openForReading(file, path, &why))
-        throw unreadable(path, why);
+    if (const Result<> opened = OwnedFile::openForReading(file, path); !opened)
+        throw unreadable(path, opened.reason());
     if (file.size() > largestPhotoFile)
         throw unreadable(
             path, QCoreApplication::translate("PhotoPreparer", "the file is larger than 200 MB"));
