@@ -626,10 +626,6 @@ Plakaro arbeitet weiter und die Anzeige lässt sich wie gewohnt fertigstellen, a
         <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
-        <source>it is not a file</source>
-        <translation>es ist keine Datei</translation>
-    </message>
-    <message>
         <source>the file is larger than 200 MB</source>
         <translation>die Datei ist größer als 200 MB</translation>
     </message>
@@ -644,6 +640,14 @@ Plakaro arbeitet weiter und die Anzeige lässt sich wie gewohnt fertigstellen, a
     <message>
         <source>The photo cannot be prepared: %1</source>
         <translation>Das Foto kann nicht vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>The photo %1 is damaged: %2</source>
+        <translation>Das Foto %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>decoding it would take more than %1 MB of memory</source>
+        <translation>es zu entschlüsseln bräuchte mehr als %1 MB Speicher</translation>
     </message>
 </context>
 <context>
@@ -842,6 +846,18 @@ Plakaro arbeitet weiter und die Anzeige lässt sich wie gewohnt fertigstellen, a
     <message>
         <source>The public address %1 does not show the uploaded file: it sends other bytes</source>
         <translation>Die öffentliche Adresse %1 zeigt die hochgeladene Datei nicht: Sie liefert andere Daten</translation>
+    </message>
+    <message>
+        <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
+        <translation>Die öffentliche Adresse %1 zeigt die hochgeladene Datei nicht: es dauerte länger als %2 s</translation>
+    </message>
+    <message>
+        <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
+        <translation>Die öffentliche Adresse %1 zeigt die hochgeladene Datei nicht: es dauerte länger als %2 ms</translation>
+    </message>
+    <message>
+        <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
+        <translation>Die öffentliche Adresse leitet weiter auf %1: Einer Weiterleitung wird nur zu einer https://-Adresse oder zu diesem Computer gefolgt</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1459,21 @@ ist normal.</translation>
     <message>
         <source>Checking the photo at its public address…</source>
         <translation>Foto wird unter seiner öffentlichen Adresse geprüft …</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation>Warten auf das Passwort…</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSettings</name>
+    <message>
+        <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
+        <translation>Die Upload-Art „%1“ ist unbekannt: Sie ist „webdav“ oder „sftp“</translation>
+    </message>
+    <message>
+        <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
+        <translation>Die Upload-Einstellung %1 ist länger als %2 Zeichen: Geben Sie unter „Bild-Upload …“ eine kürzere ein</translation>
     </message>
 </context>
 <context>

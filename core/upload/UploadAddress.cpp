@@ -2,6 +2,7 @@
 
 #include "core/common/AppError.h"
 #include "core/common/WebAddress.h"
+#include "core/upload/ElidedValue.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -28,19 +29,19 @@ QUrl uploadAddress(const QString& address, const QString& what)
     const AddressKind kind = addressKind(url);
     if (kind == AddressKind::NotWeb || url.host().isEmpty())
         throw AppError(QCoreApplication::translate("UploadAddress", "%1 \"%2\" is no web address")
-                           .arg(what, address));
+                           .arg(what, elidedValue(address)));
     if (kind == AddressKind::Plain && !isLoopbackHost(url.host()))
         throw AppError(QCoreApplication::translate(
                            "UploadAddress",
                            "%1 \"%2\" starts with http://: only https:// keeps the photo and the "
                            "password from being read on the way")
-                           .arg(what, address));
+                           .arg(what, elidedValue(address)));
     if (!url.userInfo().isEmpty())
         throw AppError(QCoreApplication::translate(
                            "UploadAddress",
                            "%1 \"%2\" holds a user name or password: put the user name in its own "
                            "field")
-                           .arg(what, url.adjusted(QUrl::RemoveUserInfo).toString()));
+                           .arg(what, elidedValue(url.adjusted(QUrl::RemoveUserInfo).toString())));
     return url;
 }
 

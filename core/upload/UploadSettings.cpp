@@ -1,5 +1,8 @@
 #include "core/upload/UploadSettings.h"
 
+#include "core/upload/ElidedValue.h"
+
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -21,15 +24,48 @@ bool UploadSettings::isComplete() const
 
 QString UploadSettings::kindName() const
 {
-    return kind == Kind::Sftp ? QStringLiteral("sftp") : QStringLiteral("webdav");
+    switch (kind) {
+    case Kind::WebDav:
+        break;
+    case Kind::Sftp:
+        return QStringLiteral("sftp");
+    case Kind::Unknown:
+        return storedKind;
+    }
+    return QStringLiteral("webdav");
+}
+
+Result<> UploadSettings::usable() const
+{
+    if (kind == Kind::Unknown)
+        return Failure{QCoreApplication::translate(
+                           "UploadSettings",
+                           "The upload kind \"%1\" is not known: it is \"webdav\" or \"sftp\"")
+                           .arg(elidedValue(storedKind))};
+    const std::pair<const char*, const QString*> values[] = {
+        {"Kind", &storedKind}, {"Server", &server},           {"Folder", &folder},
+        {"User", &user},       {"PublicAddress", &publicAddress}};
+    for (const auto& [key, value] : values) {
+        if (value->size() > longestValue)
+            return Failure{QCoreApplication::translate(
+                               "UploadSettings",
+                               "The upload setting %1 is longer than %2 characters: enter a "
+                               "shorter one in \"Picture Upload…\"")
+                               .arg(QLatin1String(key))
+                               .arg(longestValue)};
+    }
+    return Result<>::success();
 }
 
 UploadSettings UploadSettings::load(const QSettings& settings)
 {
     UploadSettings loaded;
-    loaded.kind = text(settings, "Kind").compare(QLatin1String("sftp"), Qt::CaseInsensitive) == 0
-                      ? Kind::Sftp
-                      : Kind::WebDav;
+    loaded.storedKind = text(settings, "Kind");
+    if (loaded.storedKind.compare(QLatin1String("sftp"), Qt::CaseInsensitive) == 0)
+        loaded.kind = Kind::Sftp;
+    else if (!loaded.storedKind.isEmpty() &&
+             loaded.storedKind.compare(QLatin1String("webdav"), Qt::CaseInsensitive) != 0)
+        loaded.kind = Kind::Unknown;
     loaded.server = text(settings, "Server");
     loaded.folder = text(settings, "Folder");
     loaded.user = text(settings, "User");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 class QSettings;
@@ -8,9 +10,15 @@ class QSettings;
 // group "Upload". No password: that lives in the desktop's secret store or, for one run, in memory.
 struct UploadSettings
 {
-    enum class Kind { WebDav, Sftp };
+    // Unknown: the stored kind is neither; it is refused, never taken for another.
+    enum class Kind { WebDav, Sftp, Unknown };
+
+    // A value longer than this is refused, not cut: no server, folder, name or address needs more.
+    static constexpr int longestValue = 2048;
 
     Kind kind = Kind::WebDav;
+    // The kind as stored, for the message that refuses an unknown one.
+    QString storedKind;
     // WebDAV: the folder's URL (https://host/remote.php/dav/files/me). SFTP: "host" or "host:port".
     QString server;
     // Below the server's folder (WebDAV) or the login's home (SFTP); empty: right there.
@@ -21,7 +29,10 @@ struct UploadSettings
 
     // True when every part an upload needs is there.
     bool isComplete() const;
-    // "webdav" or "sftp", as stored.
+    // Whether an upload may use these settings: a known kind and no value past longestValue;
+    // else why not, in words for the seller.
+    Result<> usable() const;
+    // "webdav" or "sftp", as stored (an unknown kind as it was stored).
     QString kindName() const;
 
     static UploadSettings load(const QSettings& settings);

@@ -1,5 +1,6 @@
 #include "modules/upload/PasswordKeeper.h"
 
+#include "core/upload/ElidedValue.h"
 #include "modules/upload/SecretStore.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,8 @@ void PasswordKeeper::password(const UploadSettings& settings, QWidget* parent,
                           if (ask)
                               answer = ask(window, QCoreApplication::translate(
                                                        "PasswordKeeper", "Password of %1 on %2:")
-                                                       .arg(settings.user, settings.server));
+                                                       .arg(elidedValue(settings.user),
+                                                            elidedValue(settings.server)));
                           if (answer) {
                               m_passwords.insert(storeKey, *answer);
                               SecretStore::write(storeKey, *answer);

@@ -1,7 +1,10 @@
 #include "modules/upload/PhotoPreparer.h"
 
 #include "core/common/AppError.h"
+#include "core/common/OwnedFile.h"
 #include "core/common/PhotoFormats.h"
+#include "core/upload/ElidedValue.h"
+#include "modules/upload/JpegFrame.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -14,7 +17,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <QStringList>
+
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -23,28 +29,79 @@ constexpr int jpegQuality = 85;
 constexpr qint64 largestPhotoFile = 200LL * 1024 * 1024;
 // Decoding a picture this large, even scaled, is not worth the memory: 200 megapixels.
 constexpr qint64 mostPixels = 200'000'000;
+// What decoding one photo may take, as much as the preview allows its pictures together.
+constexpr qint64 decodeBudgetBytes = 256LL * 1024 * 1024;
+
+QString shownPath(const QString& path)
+{
+    return elidedValue(QDir::toNativeSeparators(path));
+}
 
 AppError unreadable(const QString& path, const QString& why)
 {
     return AppError(QCoreApplication::translate("PhotoPreparer", "The photo %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(path), why));
+                        .arg(shownPath(path), why));
 }
 
-// Only a regular file is read, so a named pipe or a device never blocks or feeds the reader.
+AppError damaged(const QString& path, const QString& why)
+{
+    return AppError(QCoreApplication::translate("PhotoPreparer", "The photo %1 is damaged: %2")
+                        .arg(shownPath(path), why));
+}
+
+AppError overBudget(const QString& path)
+{
+    return unreadable(path, QCoreApplication::translate(
+                                "PhotoPreparer", "decoding it would take more than %1 MB of memory")
+                                .arg(decodeBudgetBytes / (1024 * 1024)));
+}
+
+// The warnings the image decoders give on this thread while a photo is decoded. Qt's JPEG reader
+// says through them that data ended early or was corrupt, and fills the rest with grey.
+thread_local QStringList* decoderWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void keepDecoderWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (decoderWarnings && type == QtWarningMsg) {
+        decoderWarnings->append(text);
+        return;
+    }
+    previousHandler(type, context, text);
+}
+
+class DecoderWarnings
+{
+public:
+    DecoderWarnings()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] { previousHandler = qInstallMessageHandler(keepDecoderWarning); });
+        decoderWarnings = &m_warnings;
+    }
+    ~DecoderWarnings() { decoderWarnings = nullptr; }
+    DecoderWarnings(const DecoderWarnings&) = delete;
+    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
+
+    const QStringList& said() const { return m_warnings; }
+
+private:
+    QStringList m_warnings;
+};
+
+// Only a regular file is read, under the rule of the program's own files: a named pipe or a
+// device never blocks or feeds the reader, and a link someone else planted is not followed.
 QByteArray readPhotoFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (OwnedFile::inspect(path) == OwnedFile::Kind::Missing)
         throw unreadable(path,
                          QCoreApplication::translate("PhotoPreparer", "there is no such file"));
-    if (!info.isFile())
-        throw unreadable(path, QCoreApplication::translate("PhotoPreparer", "it is not a file"));
-    if (info.size() > largestPhotoFile)
+    QFile file;
+    if (const Result<> opened = OwnedFile::openForReading(file, path); !opened)
+        throw unreadable(path, opened.reason());
+    if (file.size() > largestPhotoFile)
         throw unreadable(
             path, QCoreApplication::translate("PhotoPreparer", "the file is larger than 200 MB"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw unreadable(path, file.errorString());
     QByteArray bytes = file.read(largestPhotoFile + 1);
     if (file.error() != QFileDevice::NoError)
         throw unreadable(path, file.errorString());
@@ -61,6 +118,17 @@ QSize fittedSize(QSize size, int longestSide)
         return std::max(1, int((qint64(length) * longestSide + longest / 2) / longest));
     };
     return QSize(side(size.width()), side(size.height()));
+}
+
+// A progressive JPEG keeps every coefficient of the whole picture while it is decoded, however
+// small it is decoded; any other picture takes its output's pixels, four bytes each.
+void checkBudget(const QString& path, const QByteArray& bytes, QSize output)
+{
+    qint64 needed = qint64(output.width()) * output.height() * 4;
+    if (const std::optional<JpegFrame> frame = jpegFrame(bytes); frame && frame->progressive)
+        needed += frame->coefficientBytes;
+    if (needed > decodeBudgetBytes)
+        throw overBudget(path);
 }
 
 QImage decode(const QString& path, QBuffer& file, int longestSide)
@@ -80,10 +148,16 @@ QImage decode(const QString& path, QBuffer& file, int longestSide)
                                                   "the picture has more than 200 million pixels"));
         // The JPEG reader decodes straight at a fraction of the size and scales the rest.
         const QSize wanted = fittedSize(stored, longestSide);
+        const bool scalesWhileDecoding = reader.format().toLower() == "jpeg";
+        checkBudget(path, file.data(), scalesWhileDecoding ? wanted : stored);
         if (wanted != stored)
             reader.setScaledSize(wanted);
     }
+    const DecoderWarnings warnings;
     QImage image = reader.read();
+    // A picture the decoder did not fill is never sent.
+    if (!warnings.said().isEmpty())
+        throw damaged(path, warnings.said().first());
     if (image.isNull())
         throw unreadable(path, reader.errorString());
     return image;

@@ -11,6 +11,8 @@
 std::unique_ptr<PhotoTransfer> makeTransfer(const UploadSettings& settings, const QString& password,
                                             SftpTransfer::HostKeyQuestion askHostKey)
 {
+    if (const Result<> usable = settings.usable(); !usable)
+        throw AppError(usable.reason());
     if (settings.kind == UploadSettings::Kind::Sftp)
         return std::make_unique<SftpTransfer>(settings.server, settings.folder, settings.user,
                                               std::move(askHostKey));

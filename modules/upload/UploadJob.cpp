@@ -9,6 +9,7 @@
 
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 UploadJob::UploadJob(QWidget* parent, QString path, UploadServices services,
@@ -37,25 +38,11 @@ void UploadJob::start()
                           "field's menu and fill in the server, the user name and the public "
                           "address"));
     // Checked before anything is read or asked.
+    if (const Result<> usable = m_settings.usable(); !usable)
+        throw AppError(usable.reason());
     makeTransfer(m_settings, QString());
     publicAddressOf(m_settings, QStringLiteral("x"));
-    if (!needsPassword(m_settings))
-        return passwordKnown(QString());
-    PasswordKeeper::ofThisRun().password(
-        m_settings, m_parent, m_services.askPassword, this,
-        [this](std::optional<QString> password) { passwordKnown(std::move(password)); });
-}
-
-void UploadJob::passwordKnown(std::optional<QString> password)
-{
-    if (!password)
-        return end();
-    m_services.guard(m_parent, [&] {
-        m_transfer = makeTransfer(m_settings, *password, hostKeyQuestion(m_parent, m_services));
-        startPreparing();
-    });
-    if (!m_transfer)
-        end();
+    startPreparing();
 }
 
 void UploadJob::startPreparing()
@@ -85,18 +72,41 @@ void UploadJob::startPreparing()
     m_preparing->start();
 }
 
-void UploadJob::showStep(const QString& text)
-{
-    if (m_progress)
-        m_progress->setLabelText(text);
-}
-
+// The photo is ready before the password is asked: a file that cannot be sent never brings the
+// question.
 void UploadJob::prepared()
 {
     if (m_ended)
         return;
     if (!m_prepareError.isEmpty())
         return fail(m_prepareError);
+    if (!needsPassword(m_settings))
+        return passwordKnown(QString());
+    showStep(tr("Waiting for the password…"));
+    PasswordKeeper::ofThisRun().password(
+        m_settings, m_parent, m_services.askPassword, this,
+        [this](std::optional<QString> password) { passwordKnown(std::move(password)); });
+}
+
+void UploadJob::passwordKnown(std::optional<QString> password)
+{
+    if (m_ended)
+        return;
+    if (!password)
+        return end();
+    QString failure;
+    try {
+        m_transfer = makeTransfer(m_settings, *password, hostKeyQuestion(m_parent, m_services));
+    } catch (const AppError& error) {
+        failure = error.message();
+    }
+    if (!m_transfer)
+        return fail(failure);
+    send();
+}
+
+void UploadJob::send()
+{
     showStep(tr("Uploading the photo…"));
     connect(m_transfer.get(), &PhotoTransfer::progress, this, [this](qint64 sent, qint64 total) {
         if (m_progress && total > 0) {
@@ -106,6 +116,12 @@ void UploadJob::prepared()
     });
     connect(m_transfer.get(), &PhotoTransfer::finished, this, &UploadJob::transferred);
     m_transfer->start(m_photo.fileName, m_photo.bytes);
+}
+
+void UploadJob::showStep(const QString& text)
+{
+    if (m_progress)
+        m_progress->setLabelText(text);
 }
 
 void UploadJob::transferred(const StepOutcome& outcome)
@@ -148,21 +164,32 @@ void UploadJob::cancel()
     end();
 }
 
+// The message is shown once the job is gone: from a fresh event, not from inside the transfer's
+// or the check's own signal, whose objects are deleted with the job.
 void UploadJob::fail(const QString& reason)
 {
     QPointer<QWidget> parent = m_parent;
+    const CommandGuard guard = m_services.guard;
     end();
     if (parent)
-        m_services.guard(parent, [&] { throw AppError(reason); });
+        QTimer::singleShot(0, parent, [parent, guard, reason] {
+            guard(parent, [&] { throw AppError(reason); });
+        });
 }
 
-// The progress window goes at once; the job itself once the events that led here are done.
+// The progress window goes at once; the job itself, with its transfer and its check, once the
+// events that led here are done. Nothing of theirs reaches the job after this.
 void UploadJob::end()
 {
     if (m_ended)
         return;
     m_ended = true;
+    if (m_transfer)
+        m_transfer->disconnect(this);
+    if (m_check)
+        m_check->disconnect(this);
     if (m_progress) {
+        m_progress->disconnect(this);
         m_progress->hide();
         m_progress->deleteLater();
         m_progress = nullptr;

@@ -32,14 +32,18 @@ public:
               std::function<void(const QString& address)> fill);
     ~UploadJob() override;
 
-    // Reads the settings, gets the password (kept, stored or asked), and starts preparing.
+    // Reads and checks the settings and starts preparing the photo; the password (kept, stored
+    // or asked) is got once the photo is ready. Throws AppError when the settings cannot work.
     void start();
     void cancel();
+    // True once the job has ended (it is then deleted soon).
+    bool ended() const { return m_ended; }
 
 private:
     void passwordKnown(std::optional<QString> password);
     void startPreparing();
     void prepared();
+    void send();
     void transferred(const StepOutcome& outcome);
     void checked(const StepOutcome& outcome);
     void fail(const QString& reason);

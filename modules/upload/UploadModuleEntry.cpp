@@ -23,15 +23,19 @@ public:
                 return nullptr;
         }
         auto* job = new UploadJob(parent, path, services, std::move(fill));
-        services.guard(parent, [job] {
+        bool started = false;
+        services.guard(parent, [&] {
             try {
                 job->start();
+                started = true;
             } catch (...) {
-                job->deleteLater();
+                // Ended before it began: nothing of it may outlive this call.
+                delete job;
                 throw;
             }
         });
-        return job;
+        // A job that has ended is on its way out; the caller gets nothing to hold.
+        return started && !job->ended() ? job : nullptr;
     }
 
     void editSettings(QWidget* parent, const UploadServices& services) override

@@ -102,7 +102,10 @@ UploadSettings UploadSettingsDialog::settings() const
 void UploadSettingsDialog::accept()
 {
     m_services.guard(this, [this] {
-        saveUploadSettings(settings());
+        const UploadSettings chosen = settings();
+        if (const Result<> usable = chosen.usable(); !usable)
+            throw AppError(usable.reason());
+        saveUploadSettings(chosen);
         QDialog::accept();
     });
 }

@@ -1,5 +1,6 @@
 #include "modules/upload/WebDavTransfer.h"
 
+#include "core/upload/ElidedValue.h"
 #include "core/upload/UploadAddress.h"
 
 #include <QAuthenticator>
@@ -34,7 +35,7 @@ QNetworkRequest request(const QUrl& url)
 
 QString webFailure(QNetworkReply* reply, const QUrl& address)
 {
-    const QString where = address.toDisplayString(QUrl::RemoveUserInfo);
+    const QString where = elidedValue(address.toDisplayString(QUrl::RemoveUserInfo));
     const int status = statusOf(reply);
     switch (reply->error()) {
     case QNetworkReply::SslHandshakeFailedError:

@@ -2,17 +2,22 @@
 // file left but its pixels.
 #include "core/common/AppError.h"
 #include "modules/upload/PhotoPreparer.h"
+#include "tests/AnotherUser.h"
 #include "tests/TestFiles.h"
 #include "tests/upload/TestPhotos.h"
 
+#include <QBuffer>
 #include <QColorSpace>
+#include <QImageWriter>
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,22 +231,101 @@ private slots:
         QVERIFY(preparePhoto(other).fileName != a.fileName);
     }
 
+    // Each of the eight EXIF orientations turns the pixels so that each corner shows the colour
+    // a viewer shows there.
+    void everyOrientationIsApplied_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("corners"); // top left, top right, bottom left, bottom right
+        QTest::newRow("1 as stored") << 1 << "RGBY";
+        QTest::newRow("2 mirrored") << 2 << "GRYB";
+        QTest::newRow("3 half a turn") << 3 << "YBGR";
+        QTest::newRow("4 upside down mirrored") << 4 << "BYRG";
+        QTest::newRow("5 transposed") << 5 << "RBGY";
+        QTest::newRow("6 a quarter clockwise") << 6 << "BRYG";
+        QTest::newRow("7 transversed") << 7 << "YGBR";
+        QTest::newRow("8 a quarter anticlockwise") << 8 << "GYRB";
+    }
+    void everyOrientationIsApplied()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QString, corners);
+        const QHash<QChar, QColor> colours = {
+            {'R', Qt::red}, {'G', Qt::green}, {'B', Qt::blue}, {'Y', Qt::yellow}};
+        QImage stored(200, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x)
+                stored.setPixelColor(x, y, colours.value(QString("RGBY").at((y / 50) * 2 + x / 100)));
+        }
+        const QString path = m_dir->filePath("turned.jpg");
+        QVERIFY(saveImage(stored, path, "JPEG"));
+        QVERIFY(!runExiftool({"-overwrite_original", "-n", "-Orientation=" + QString::number(orientation), path})
+                     .isNull());
+
+        const QImage shown = decoded(preparePhoto(path).bytes);
+        QCOMPARE(shown.size(), orientation >= 5 ? QSize(100, 200) : QSize(200, 100));
+        const int right = shown.width() - 10;
+        const int bottom = shown.height() - 10;
+        const QPoint at[] = {{10, 10}, {right, 10}, {10, bottom}, {right, bottom}};
+        for (int corner = 0; corner < 4; ++corner)
+            QVERIFY2(near(shown.pixelColor(at[corner]), colours.value(corners.at(corner)), 40),
+                     qPrintable(QString("corner %1 shows %2").arg(corner).arg(shown.pixelColor(at[corner]).name())));
+    }
+
+    // A prepared photo is a JPEG of quality 85: its luminance table is libjpeg's standard one
+    // scaled for that quality.
+    void jpegQualityIs85()
+    {
+        const QString path = m_dir->filePath("plain.png");
+        QVERIFY(saveImage(twoHalves(300, 200), path, "PNG"));
+        const QByteArray bytes = preparePhoto(path).bytes;
+        const int standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,
+                                  58, 60, 55, 14, 13,  16,  24,  40,  57, 69, 56, 14, 17,
+                                  22, 29, 51, 87, 80,  62,  18,  22,  37, 56, 68, 109, 103,
+                                  77, 24, 35, 55, 64,  81,  104, 113, 92, 49, 64, 78, 87,
+                                  103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+        QList<int> wanted;
+        for (const int value : standard)
+            wanted.append(std::clamp((value * 30 + 50) / 100, 1, 255));
+        QList<int> written;
+        const qsizetype table = bytes.indexOf(QByteArray("\xff\xdb", 2));
+        QVERIFY(table > 0);
+        QCOMPARE(uchar(bytes[table + 4]), uchar(0)); // 8-bit values, table 0 (luminance)
+        for (int i = 0; i < 64; ++i)
+            written.append(uchar(bytes[table + 5 + i]));
+        std::sort(wanted.begin(), wanted.end());
+        std::sort(written.begin(), written.end());
+        QCOMPARE(written, wanted);
+    }
+
+    // What is no photo, or no photo of the seller's, is refused with the reason, before anything
+    // of it goes anywhere.
     void whatIsNoPhotoIsRefused_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
+        const QString foreignLink =
+            "cannot be read: it is a symbolic link, and the link or its target belongs to another user";
         QTest::newRow("missing") << "missing.jpg"
-                                 << "there is no such file";
+                                 << "cannot be read: there is no such file";
         QTest::newRow("a folder") << "folder.jpg"
-                                  << "it is not a file";
+                                  << "cannot be read: it is not a regular file";
         QTest::newRow("a named pipe") << "pipe.jpg"
-                                      << "it is not a file";
+                                      << "cannot be read: it is not a regular file";
         QTest::newRow("text") << "notes.jpg"
-                              << "it is not a JPEG, PNG or WebP picture";
+                              << "cannot be read: it is not a JPEG, PNG or WebP picture";
         QTest::newRow("a BMP") << "drawing.bmp"
-                               << "it is not a JPEG, PNG or WebP picture";
-        QTest::newRow("a cut-off JPEG") << "cut.jpg"
-                                        << "";
+                               << "cannot be read: it is not a JPEG, PNG or WebP picture";
+        QTest::newRow("only the head of a JPEG") << "head.jpg"
+                                                 << "cannot be read: ";
+        QTest::newRow("a JPEG cut at 40 %") << "cut.jpg"
+                                            << "is damaged: ";
+        QTest::newRow("a JPEG with corrupt data") << "corrupt.jpg"
+                                                  << "is damaged: Corrupt JPEG data";
+        QTest::newRow("a small progressive JPEG claiming 14000 x 14000")
+            << "huge.jpg" << "cannot be read: decoding it would take more than 256 MB of memory";
+        QTest::newRow("another user's link to a private photo") << "planted.jpg" << foreignLink;
+        QTest::newRow("another user's link to /etc/shadow") << "shadow.jpg" << foreignLink;
     }
     void whatIsNoPhotoIsRefused()
     {
@@ -251,20 +335,86 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(m_dir->filePath("pipe.jpg")).constData(), 0600), 0);
         writeBytes(m_dir->filePath("notes.jpg"), "just some text, no picture\n");
         QVERIFY(saveImage(twoHalves(40, 40), m_dir->filePath("drawing.bmp"), "BMP"));
-        QVERIFY(saveImage(twoHalves(400, 400), m_dir->filePath("whole.jpg"), "JPEG"));
-        writeBytes(m_dir->filePath("cut.jpg"), fileBytes(m_dir->filePath("whole.jpg")).left(200));
+        QVERIFY(saveImage(noise(800, 600), m_dir->filePath("whole.jpg"), "JPEG"));
+        const QByteArray whole = fileBytes(m_dir->filePath("whole.jpg"));
+        writeBytes(m_dir->filePath("head.jpg"), whole.left(200));
+        writeBytes(m_dir->filePath("cut.jpg"), whole.left(whole.size() * 4 / 10));
+        writeBytes(m_dir->filePath("corrupt.jpg"), whole.chopped(2) + "garbage" + "\xff\xd9");
+        writeBytes(m_dir->filePath("huge.jpg"), claiming14000(progressiveJpeg(noise(64, 64))));
+        plantLink(m_dir->filePath("planted.jpg"), privatePhoto());
+        plantLink(m_dir->filePath("shadow.jpg"), "/etc/shadow");
 
         const QString path = m_dir->filePath(name);
         try {
             preparePhoto(path);
             QFAIL("no error");
         } catch (const AppError& error) {
-            QVERIFY2(error.message().startsWith("The photo " + path + " cannot be read: " + reason),
+            QVERIFY2(error.message().startsWith("The photo " + path + " " + reason),
                      qPrintable(error.message()));
         }
     }
 
 private:
+    // A photo of the user's own, 0600 in a 0700 folder.
+    QString privatePhoto()
+    {
+        const QString folder = m_dir->filePath("private");
+        QDir().mkdir(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString photo = folder + "/secret.jpg";
+        saveImage(twoHalves(64, 64), photo, "JPEG");
+        QFile::setPermissions(photo, QFile::ReadOwner | QFile::WriteOwner);
+        return photo;
+    }
+
+    // A link to TARGET as another user would plant it: owned by them where the tests can give it
+    // away (as root), else pointing at a target that is another user's (root's /etc/shadow).
+    static void plantLink(const QString& link, const QString& target)
+    {
+        QVERIFY(QFile::link(target, link));
+        if (AnotherUser::testsRunAsRoot())
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), AnotherUser::nobody,
+                              AnotherUser::nobody),
+                     0);
+    }
+
+    static QImage noise(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                seed = seed * 1664525 + 1013904223;
+                image.setPixel(x, y, seed >> 8);
+            }
+        }
+        return image;
+    }
+
+    static QByteArray progressiveJpeg(const QImage& image)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        writer.write(image);
+        return bytes;
+    }
+
+    // BYTES with the frame header changed to say 14000 x 14000 pixels.
+    static QByteArray claiming14000(QByteArray bytes)
+    {
+        const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc2", 2));
+        if (frame < 0)
+            return {};
+        for (const qsizetype at : {frame + 5, frame + 7}) {
+            bytes[at] = char(14000 >> 8);
+            bytes[at + 1] = char(14000 & 0xff);
+        }
+        return bytes;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

@@ -32,6 +32,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool uploadModuleLoaded()
@@ -261,6 +263,92 @@ private slots:
         QCOMPARE(field->text(), QString("kept"));
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(filesOnServer(*m_server, "ads"), before);
+    }
+
+    // Settings that cannot work and files that are no photo of the seller's are refused with the
+    // reason, before the password is asked and before anything goes to the server.
+    void refusedBeforeThePassword_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("said");
+        const QString longValue(2049, 'a');
+        QTest::newRow("kind ftp") << "Kind" << "ftp" << QString()
+                                  << "The upload kind \"ftp\" is not known: it is \"webdav\" or "
+                                     "\"sftp\"";
+        QTest::newRow("a 1 MB user name") << "User" << QString(1024 * 1024, 'u') << QString()
+                                          << "The upload setting User is longer than 2048 "
+                                             "characters: enter a shorter one in \"Picture "
+                                             "Upload…\"";
+        QTest::newRow("a long server") << "Server" << "https://127.0.0.1/" + longValue << QString()
+                                       << "The upload setting Server is longer than 2048 "
+                                          "characters";
+        QTest::newRow("a long public address")
+            << "PublicAddress" << "https://127.0.0.1/" + longValue << QString()
+            << "The upload setting PublicAddress is longer than 2048 characters";
+        QTest::newRow("a named pipe") << QString() << QString() << "pipe.jpg"
+                                      << "cannot be read: it is not a regular file";
+        QTest::newRow("an unreadable file") << QString() << QString() << "missing/photo.jpg"
+                                            << "cannot be read: there is no such file";
+    }
+    void refusedBeforeThePassword()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, photo);
+        QFETCH(QString, said);
+        writeSettings(m_server->publicUrl("ads").toString(), "localhost");
+        if (!key.isEmpty())
+            QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"))
+                .setValue("Upload/" + key, value);
+        const QString pipe = m_photos.filePath("pipe.jpg");
+        if (!QFile::exists(pipe))
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString path = photo.isEmpty() ? m_otherPhoto : m_photos.filePath(photo);
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        field->setText("kept");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(path); });
+        const PasswordAnswer::ScopedHandler answer(answerPassword(LocalDavServer::password));
+        AnsweredBoxes boxes;
+        const QStringList before = filesOnServer(*m_server, "ads");
+
+        addPhotoAction(field)->trigger();
+
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown.size(), 1, 20'000);
+        QVERIFY2(boxes.texts().first().contains(said), qPrintable(boxes.texts().first().left(300)));
+        QVERIFY(boxes.texts().first().size() < 300);
+        QTest::qWait(300);
+        QCOMPARE(m_passwordQuestions, 0);
+        QCOMPARE(field->text(), QString("kept"));
+        QCOMPARE(filesOnServer(*m_server, "ads"), before);
+        QTRY_VERIFY(form.findChildren<QProgressDialog*>("UploadProgress").isEmpty());
+    }
+
+    // A long user name (within the limit) is shortened in the password question.
+    void longValuesAreElidedInTheQuestion()
+    {
+        writeSettings(m_server->publicUrl("ads").toString(), "localhost");
+        const QString user = QString(2000, 'u') + "end";
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro")).setValue("Upload/User", user);
+        TMainForm form(withModules());
+        QVERIFY(showAndActivate(form));
+        QLineEdit* field = pictureField(form, "Picture");
+        const PhotoFileChoice::ScopedHandler file([&] { return std::optional(m_otherPhoto); });
+        QString question;
+        const PasswordAnswer::ScopedHandler answer([&](const QString& text) {
+            question = text;
+            return std::optional<QString>();
+        });
+        AnsweredBoxes boxes;
+        addPhotoAction(field)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!question.isEmpty(), 20'000);
+        QVERIFY2(question.size() < 250, qPrintable(question));
+        QVERIFY(question.contains(QString(20, 'u') + "…"));
+        QVERIFY(question.contains("uend on "));
+        QCOMPARE(boxes.texts(), QStringList());
     }
 
     // The progress does not hold the window, so another photo can be asked for while the first

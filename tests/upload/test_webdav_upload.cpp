@@ -6,6 +6,7 @@
 #include "tests/TestFiles.h"
 #include "tests/preview/LocalNetworkOnly.h"
 #include "tests/upload/LocalDavServer.h"
+#include "tests/upload/ScriptedServer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -154,6 +155,67 @@ private slots:
         QVERIFY(checked);
         QCOMPARE(checked->end, StepOutcome::End::Failed);
         QVERIFY2(checked->reason.contains("sends more than"), qPrintable(checked->reason));
+    }
+
+    // A PUT answered with a redirect fails there: neither the photo nor the password goes on to
+    // the address the answer names.
+    void putRedirectIsNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("301") << QByteArray("301 Moved Permanently");
+        QTest::newRow("307") << QByteArray("307 Temporary Redirect");
+        QTest::newRow("308") << QByteArray("308 Permanent Redirect");
+    }
+    void putRedirectIsNotFollowed()
+    {
+        QFETCH(QByteArray, status);
+        const ScriptedServer elsewhere(ScriptedServer::Answer::Never);
+        const ScriptedServer redirecting(
+            ScriptedServer::Answer::Fixed,
+            "HTTP/1.1 " + status + "\r\nLocation: " + elsewhere.url("dav/x.jpg").toEncoded() +
+                "\r\nContent-Length: 0\r\n\r\n");
+        WebDavTransfer transfer(redirecting.url("dav"), "", LocalDavServer::user,
+                                LocalDavServer::password);
+        transfer.start("x.jpg", photoBytes());
+        const auto outcome = outcomeOf(transfer);
+        QVERIFY(outcome);
+        QCOMPARE(outcome->end, StepOutcome::End::Failed);
+        QVERIFY2(outcome->reason.startsWith("The server answered " + status.left(3)),
+                 qPrintable(outcome->reason));
+        QTest::qWait(200);
+        QCOMPARE(elsewhere.connections(), 0);
+    }
+
+    // The check of the public address ends, with the reason, whatever the server there does.
+    void publicCheckEndsWhateverTheServerDoes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("fixed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("redirect to plain http elsewhere")
+            << int(ScriptedServer::Answer::Fixed)
+            << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://10.1.2.3/ads/x.jpg\r\n"
+                          "Content-Length: 0\r\n\r\n")
+            << "The public address redirects to http://10.1.2.3/ads/x.jpg";
+        QTest::newRow("a byte now and then") << int(ScriptedServer::Answer::Trickle)
+                                             << QByteArray() << "it took longer than 1 s";
+        QTest::newRow("never answers")
+            << int(ScriptedServer::Answer::Never) << QByteArray() << "it took longer than 1 s";
+    }
+    void publicCheckEndsWhateverTheServerDoes()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, fixed);
+        QFETCH(QString, reason);
+        const ScriptedServer server(ScriptedServer::Answer(answer), fixed);
+        PictureLimits limits;
+        limits.timeout = std::chrono::milliseconds(1000);
+        PublicCheck check(limits);
+        check.start(server.url("ads/x.jpg"), photoBytes());
+        const auto checked = outcomeOf(check);
+        QVERIFY(checked);
+        QCOMPARE(checked->end, StepOutcome::End::Failed);
+        QVERIFY2(checked->reason.contains(reason), qPrintable(checked->reason));
     }
 
     void cancelEndsAtOnce()
