@@ -14,5 +14,5 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     const ProgramTranslation translation;
-    return runPlakaro();
+    return runPlakaro({}, adFilesFromCommandLine());
 }

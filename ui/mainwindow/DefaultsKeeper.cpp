@@ -95,6 +95,11 @@ void DefaultsKeeper::chooseColor(DefaultColor which)
         m_defaults.chooseColor(which, *chosen);
 }
 
+void DefaultsKeeper::adoptColor(DefaultColor which, ColorValue value)
+{
+    m_defaults.chooseColor(which, value);
+}
+
 void DefaultsKeeper::centringClicked()
 {
     m_defaults.setCentred(m_controls.centred->isChecked());

@@ -40,6 +40,8 @@ public:
 
     // The colour command of one colour: the dialog, preset to the colour; Cancel changes nothing.
     void chooseColor(DefaultColor which);
+    // A colour that an opened ad shows: a change of the defaults when it differs.
+    void adoptColor(DefaultColor which, ColorValue value);
     // The controls' own changes.
     void centringClicked();
     void shippingEdited();

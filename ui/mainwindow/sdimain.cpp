@@ -4,6 +4,7 @@
 #include "core/spell/VSSpell.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/SpellDialog.h"
+#include "ui/mainwindow/AdOpener.h"
 #include "ui/mainwindow/DefaultsKeeper.h"
 #include "ui/mainwindow/EnterKeyRouter.h"
 #include "ui/mainwindow/EntryFixer.h"
@@ -122,6 +123,17 @@ void TMainForm::setUpParts()
     connect(m_history, &HistoryLink::openRequested, this, [this](const AdContent& entries) {
         runGuarded(this, [&] { openRecordedAd(entries); });
     });
+
+    m_opener = new AdOpener({this, m_entries, m_defaults,
+                             [this] { return m_spellCheck->isRunning(); },
+                             [this] { return activePage() == StartPage; },
+                             [this] {
+                                 setActivePage(HeadingPage);
+                                 activateWindow();
+                                 raise();
+                             }});
+    connect(m_history, &HistoryLink::openFileRequested, m_opener, &AdOpener::chooseFile);
+    connect(m_history, &HistoryLink::pasteRequested, m_opener, &AdOpener::paste);
 }
 
 // The preview follows every change that moves the ad's bytes, and its fixes are edits of the
@@ -333,6 +345,11 @@ void TMainForm::openRecordedAd(const AdContent& entries)
     setActivePage(HeadingPage);
     activateWindow();
     raise();
+}
+
+void TMainForm::openAdFile(const QString& path)
+{
+    m_opener->openFile(path);
 }
 
 // The defaults start clean: nothing has changed them before they are loaded.

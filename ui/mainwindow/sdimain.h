@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class AdOpener;
 class DefaultsKeeper;
 class HistoryLink;
 class PhotoUploadLink;
@@ -36,6 +37,7 @@ class TMainForm;
 //   HistoryLink       recording finished ads, and the Recent Ads window
 //   PreviewOpener     the preview
 //   PhotoUploadLink   a photo from the computer into a picture field, uploaded and checked
+//   AdOpener          an ad in Plakaro's format back from a file or the clipboard
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -96,6 +98,10 @@ public:
     // Photos into the picture fields: the fields' action, a dropped file, Ctrl+O in a field.
     PhotoUploadLink* photoUpload() const { return m_upload; }
 
+    // An ad saved as a file into the wizard (the command line; Recent Ads, Ctrl+V on the Start
+    // page and a file dropped onto the window reach the same part).
+    void openAdFile(const QString& path);
+
     // Creation and closing.
     void FormCreate(QObject* sender);
     void FormCloseQuery(QObject* sender, bool& canClose);
@@ -134,4 +140,5 @@ private:
     HistoryLink* m_history = nullptr;
     PreviewOpener* m_preview = nullptr;
     PhotoUploadLink* m_upload = nullptr;
+    AdOpener* m_opener = nullptr;
 };
