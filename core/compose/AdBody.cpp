@@ -3,6 +3,7 @@
 #include "core/compose/AdFrame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -70,40 +71,51 @@ std::vector<std::size_t> occurrences(std::string_view text, std::string_view pie
     return found;
 }
 
-// The first position at or after FROM where a byte passes a test. Asked with rising positions,
-// as the parser does, it looks at each byte once.
-template <typename Test> class ForwardSearch
+std::size_t firstContentByte(std::string_view text, std::size_t from)
+{
+    while (from < text.size() && static_cast<unsigned char>(text[from]) <= 0x20)
+        ++from;
+    return from;
+}
+
+std::size_t firstLineBreak(std::string_view text, std::size_t from)
+{
+
+    const std::string_view rest = text.substr(std::min(from, text.size()));
+    const void* cr = std::memchr(rest.data(), '\r', rest.size());
+    const void* lf = std::memchr(rest.data(), '\n', rest.size());
+    const char* end = rest.data() + rest.size();
+    const char* first =
+        std::min(cr ? static_cast<const char*>(cr) : end, lf ? static_cast<const char*>(lf) : end);
+    return text.size() - rest.size() + static_cast<std::size_t>(first - rest.data());
+}
+
+// The first position at or after FROM that FIND finds. Asked with rising positions, as the
+// parser does, it looks at each byte once.
+template <std::size_t (*Find)(std::string_view, std::size_t)> class ForwardSearch
 {
 public:
-    ForwardSearch(std::string_view text, Test test) : m_text(text), m_test(test) {}
+    explicit ForwardSearch(std::string_view text) : m_text(text) {}
 
     std::size_t from(std::size_t at)
     {
-        if (at < m_askedFrom || m_found < at) {
-            m_found = at;
-            while (m_found < m_text.size() && !m_test(static_cast<unsigned char>(m_text[m_found])))
-                ++m_found;
-        }
+        if (at < m_askedFrom || m_found < at)
+            m_found = Find(m_text, at);
         m_askedFrom = at;
         return m_found;
     }
 
 private:
     std::string_view m_text;
-    Test m_test;
     std::size_t m_askedFrom = std::string_view::npos;
     std::size_t m_found = 0;
 };
-
-auto contentByte = [](unsigned char ch) { return ch > 0x20; };
-auto lineBreak = [](unsigned char ch) { return ch == '\r' || ch == '\n'; };
 
 class BodyReader
 {
 public:
     BodyReader(std::string_view body, bool centred)
-        : m_body(body), m_shapes(shapes(centred)), m_content(body, contentByte),
-          m_breaks(body, lineBreak)
+        : m_body(body), m_shapes(shapes(centred)), m_content(body), m_breaks(body)
     {
     }
 
@@ -112,7 +124,7 @@ public:
         markReadableStarts();
         if (!m_readable[0][0])
             return std::nullopt;
-        return chooseShortestFirst();
+        return choosePresentAndShort();
     }
 
 private:
@@ -213,34 +225,36 @@ private:
         }
     }
 
-    BodySpans chooseShortestFirst()
+    // Each part in turn is present where the rest can then still be read, and ends at the
+    // first of its closing pieces that allows it.
+    BodySpans choosePresentAndShort()
     {
         BodySpans spans;
         std::size_t at = 0;
         for (std::size_t part = 0; part < BodyPartCount; ++part) {
-            if (m_readable[part + 1][at])
-                continue; // absent: the shortest it can be
             resetSearches();
-            const Opening opening = *openingAt(part, at);
-            const std::size_t end =
-                *firstWithin(m_usableEnds[part], *closingRange(part, opening.contentStart));
-            spans[part] = {true, opening.contentStart, end - m_shapes[part].close.size(),
-                           opening.color};
-            at = end;
+            const auto opening = openingAt(part, at);
+            const auto range = opening ? closingRange(part, opening->contentStart) : std::nullopt;
+            const auto end = range ? firstWithin(m_usableEnds[part], *range) : std::nullopt;
+            if (!end)
+                continue; // absent; the rest can be read from here
+            spans[part] = {true, opening->contentStart, *end - m_shapes[part].close.size(),
+                           opening->color};
+            at = *end;
         }
         return spans;
     }
 
     void resetSearches()
     {
-        m_content = ForwardSearch(m_body, contentByte);
-        m_breaks = ForwardSearch(m_body, lineBreak);
+        m_content = ForwardSearch<firstContentByte>(m_body);
+        m_breaks = ForwardSearch<firstLineBreak>(m_body);
     }
 
     std::string_view m_body;
     std::array<PartShape, BodyPartCount> m_shapes;
-    ForwardSearch<decltype(contentByte)> m_content;
-    ForwardSearch<decltype(lineBreak)> m_breaks;
+    ForwardSearch<firstContentByte> m_content;
+    ForwardSearch<firstLineBreak> m_breaks;
     std::array<std::vector<bool>, BodyPartCount + 1> m_readable;
     std::array<std::vector<std::size_t>, BodyPartCount> m_usableEnds;
 };

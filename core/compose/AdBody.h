@@ -27,7 +27,7 @@ using BodySpans = std::array<BodySpan, BodyPartCount>;
 
 // Splits BODY into the parts the composer writes, with the text blocks centred or not. The
 // seller's texts may hold the composer's own tags, so several splits can be possible: the one
-// chosen gives the heading the shortest span that still lets the rest be read, then the first
-// picture, the description, the second picture and the shipping text in turn (an absent part is
-// the shortest of all). Time and memory stay linear in the body's size whatever it holds.
+// chosen takes the parts in the composer's order, each present wherever the rest can then still
+// be read, and each ending at the first of its closing tags that allows it: the seller's texts
+// are as short as they can be at the front. Time and memory stay linear in the body's size.
 std::optional<BodySpans> readBody(std::string_view body, bool centred);

@@ -89,8 +89,8 @@ void appendTextBlock(std::string& ad, std::string_view text, ColorValue color, b
     appendJoinedLines(ad, text);
     ad += AdFrame::blockClose;
     if (!centered)
-        ad += block == Block::Description ? AdFrame::descriptionRecentre
-                                          : AdFrame::shippingRecentre;
+        ad +=
+            block == Block::Description ? AdFrame::descriptionRecentre : AdFrame::shippingRecentre;
 }
 
 void appendPicture(std::string& ad, std::string_view address)

@@ -134,12 +134,13 @@ std::optional<Tail> counter(std::string_view beforeFooter)
                 imageAddress != CounterBaseAddress || linkAddress != CounterBaseAddress};
 }
 
-std::array<std::size_t, BodyPartCount> lengths(const BodySpans& spans)
+// Present parts before absent ones, then the shorter, from the front.
+std::array<std::pair<bool, std::size_t>, BodyPartCount> preference(const BodySpans& spans)
 {
-    std::array<std::size_t, BodyPartCount> result{};
+    std::array<std::pair<bool, std::size_t>, BodyPartCount> key{};
     for (std::size_t part = 0; part < BodyPartCount; ++part)
-        result[part] = spans[part].length();
-    return result;
+        key[part] = {!spans[part].present, spans[part].length()};
+    return key;
 }
 
 struct BodyReading
@@ -148,15 +149,22 @@ struct BodyReading
     bool centred;
 };
 
-// Centred or not: the reading with the shorter texts at the front first.
+// Centred or not: the preferred reading first.
 std::vector<BodyReading> readingsByPreference(std::string_view body)
 {
     std::vector<BodyReading> readings;
+    // Text blocks out of the centring start with this; without it only the centred reading can
+    // be right, and the body need not be read twice.
+    const std::string uncentredBlock =
+        std::string(AdFrame::blockUncentre) + std::string(AdFrame::blockOpen);
+    const bool mayBeUncentred = body.find(uncentredBlock) != std::string_view::npos;
     for (const bool centred : {true, false}) {
+        if (!centred && !mayBeUncentred)
+            continue;
         if (const auto spans = readBody(body, centred))
             readings.push_back({*spans, centred});
     }
-    if (readings.size() == 2 && lengths(readings[1].spans) < lengths(readings[0].spans))
+    if (readings.size() == 2 && preference(readings[1].spans) < preference(readings[0].spans))
         std::swap(readings[0], readings[1]);
     return readings;
 }
@@ -216,10 +224,12 @@ bool composesBack(const AdContent& content, std::string_view body)
     AdContent frameOnly;
     frameOnly.DoRubyLane = content.DoRubyLane;
     const std::string frame = ComposeAd(frameOnly);
-    std::string expected(AdFrame::start);
-    expected += body;
-    expected += std::string_view(frame).substr(AdFrame::start.size());
-    return ComposeAd(content) == expected;
+    const std::string composed = ComposeAd(content);
+    const std::string_view ad(composed);
+    return ad.size() == frame.size() + body.size() && ad.starts_with(AdFrame::start) &&
+           ad.substr(AdFrame::start.size(), body.size()) == body &&
+           ad.substr(AdFrame::start.size() + body.size()) ==
+               std::string_view(frame).substr(AdFrame::start.size());
 }
 
 std::optional<FrameReading> readWithCounter(std::string_view body, bool counterShown)

@@ -42,8 +42,11 @@ struct AdReading
 // footer and counter. None: the text is not an ad in this format.
 //
 // Where the seller's texts hold the composer's own tags, several readings compose to the same
-// bytes; the reader takes the one in which the texts are shortest at the front: the heading as
-// short as it can be, then the first picture, the description, the second picture, the shipping
-// text. So a lone picture is read as the second picture and a lone centred text block as the
-// shipping text, and a counter at the end is read as the counter, not as the end of a text.
+// bytes; the reader prefers the one in which the seller's texts are shortest at the front. It
+// takes the entries in the composer's order (heading, first picture, description, second
+// picture, shipping text, counter), each one present wherever the rest can then still be read,
+// and each ending at the first of its closing tags that allows it. So a heading that holds
+// "</b></i></font><p>" is cut there and the rest goes to the next entry; a lone picture is the
+// first picture, a lone centred text block the description, and a counter at the end is the
+// counter, not the end of the seller's last text.
 std::optional<AdReading> ReadAd(std::string_view text);

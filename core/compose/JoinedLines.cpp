@@ -21,6 +21,17 @@ bool emptyLineAt(std::string_view joined, std::size_t at)
            startsWithAt(joined, after, AdFrame::emptyLine);
 }
 
+// Where the next "<p>" that may be an empty line starts, or the end.
+std::size_t nextEmptyLine(std::string_view joined, std::size_t from)
+{
+    for (std::size_t at = joined.find(AdFrame::emptyLine, from); at != std::string_view::npos;
+         at = joined.find(AdFrame::emptyLine, at + 1)) {
+        if (emptyLineAt(joined, at))
+            return at;
+    }
+    return joined.size();
+}
+
 // After a ">" every line that is not empty starts with a blank. It is the rule's own unless the
 // line itself starts with one (two blanks), or nothing but an empty line follows it.
 std::size_t lineStart(std::string_view joined, std::size_t blank)
@@ -48,8 +59,7 @@ std::optional<std::string> paragraphsAndEmptyLines(std::string_view joined)
             return std::nullopt;
         std::size_t end = lineStart(joined, at);
         const std::size_t start = end;
-        while (end < joined.size() && !emptyLineAt(joined, end))
-            ++end;
+        end = nextEmptyLine(joined, end);
         text += joined.substr(start, end - start);
         at = end;
     }
@@ -63,7 +73,7 @@ std::optional<std::string> paragraphsAndEmptyLines(std::string_view joined)
 
 std::optional<std::string> splitJoinedLines(std::string_view joined)
 {
-    if (joined.find_first_of("\r\n") != std::string_view::npos)
+    if (joined.find('\r') != std::string_view::npos || joined.find('\n') != std::string_view::npos)
         return std::nullopt;
     if (auto text = paragraphsAndEmptyLines(joined); text && isPresent(*text))
         return text;
