@@ -325,12 +325,38 @@ std::optional<AdReading> readRewritten(std::string_view html)
     return std::nullopt;
 }
 
+bool swallowsFrame(const AdContent& content)
+{
+    const auto holds = [](const std::string& entry, std::string_view piece) {
+        return entry.find(piece) != std::string::npos;
+    };
+    return holds(content.Heading, AdFrame::headingClose) ||
+           holds(content.Picture, AdFrame::pictureClose) ||
+           holds(content.Picture2, AdFrame::pictureClose) ||
+           holds(content.Description, AdFrame::blockClose) ||
+           holds(content.Shipping, AdFrame::blockClose);
+}
+
+int partCount(const AdReading& reading)
+{
+    const AdContent& c = reading.content;
+    return isPresent(c.Heading) + isPresent(c.Picture) + isPresent(c.Description) +
+           isPresent(c.Picture2) + isPresent(c.Shipping) + c.DoRubyLane;
+}
+
 } // namespace
 
 std::optional<AdReading> ReadAd(std::string_view text)
 {
     const std::string_view ad = trimmed(text);
-    if (auto frame = readFrame(ad, false))
-        return std::move(frame->reading);
-    return readRewritten(ad);
+    auto exact = readFrame(ad, false);
+    if (exact && !swallowsFrame(exact->reading.content))
+        return std::move(exact->reading);
+    // An entry that holds its own closing tag may be the seller's HTML, or a frame a site
+    // rewrote after it (a counter with "<br />"), read as one long entry. The rewritten reading
+    // wins only when it finds more of the ad's parts.
+    auto rewritten = readRewritten(ad);
+    if (exact && (!rewritten || partCount(*rewritten) <= partCount(exact->reading)))
+        return std::move(exact->reading);
+    return rewritten;
 }

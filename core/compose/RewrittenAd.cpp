@@ -86,6 +86,9 @@ struct Tag
 {
     std::size_t length;
     std::string spelling;
+    // Per byte of the spelling: whether it differs from what stood there. A value that only lost
+    // its quotes is the same value.
+    std::vector<bool> changed;
 };
 
 // A tag at the start of HTML in the composer's spelling, or none when "<" starts no tag.
@@ -97,23 +100,28 @@ public:
     std::optional<Tag> read()
     {
         m_at = 1;
+        add("<", false);
         if (peek() == '/') {
-            m_out += '/';
+            add("/", false);
             ++m_at;
         }
         const std::string_view name = nameHere();
         if (name.empty() || !isLetter(name[0]))
             return std::nullopt;
-        m_out = '<' + m_out + lowered(name);
+        add(lowered(name), lowered(name) != name);
         while (true) {
+            const std::size_t blanksFrom = m_at;
             const bool spaced = skipBlanks();
             if (peek() == '>')
-                return finish();
+                return finish(spaced);
             if (peek() == '/' && m_at + 1 < m_html.size() && m_html[m_at + 1] == '>') {
                 ++m_at; // "<br/>" is "<br>"
-                return finish();
+                return finish(true);
             }
-            if (!spaced || !attribute())
+            if (!spaced)
+                return std::nullopt;
+            add(" ", m_at - blanksFrom != 1 || m_html[blanksFrom] != ' ');
+            if (!attribute())
                 return std::nullopt;
         }
     }
@@ -139,23 +147,33 @@ private:
 
     bool attribute()
     {
-        const std::string name = lowered(nameHere());
+        const std::string_view typed = nameHere();
+        const std::string name = lowered(typed);
         if (name.empty() || !isLetter(name[0]))
             return false;
-        m_out += ' ' + name;
+        add(name, name != typed);
         const std::size_t beforeBlanks = m_at;
-        skipBlanks();
+        const bool blankBefore = skipBlanks();
         if (peek() != '=') {
             m_at = beforeBlanks;
             return true;
         }
         ++m_at;
-        skipBlanks();
+        const bool blankAfter = skipBlanks();
+        const bool quoted = peek() == '"' || peek() == '\'';
         const auto value = valueHere();
         if (!value)
             return false;
-        m_out += '=' + composerValue(name, *value);
+        const std::string spelled = composerValue(name, *value);
+        add("=", blankBefore || blankAfter || quoted);
+        add(spelled, spelled != *value && spelled != '"' + std::string(*value) + '"');
         return true;
+    }
+
+    void add(std::string_view text, bool changed)
+    {
+        m_out += text;
+        m_changed.insert(m_changed.end(), text.size(), changed);
     }
 
     std::optional<std::string_view> valueHere()
@@ -178,16 +196,17 @@ private:
         return m_html.substr(from, m_at - from);
     }
 
-    std::optional<Tag> finish()
+    std::optional<Tag> finish(bool changedEnd)
     {
         ++m_at;
-        m_out += '>';
-        return Tag{m_at, m_out};
+        add(">", changedEnd);
+        return Tag{m_at, m_out, m_changed};
     }
 
     std::string_view m_html;
     std::size_t m_at = 0;
     std::string m_out;
+    std::vector<bool> m_changed;
 };
 
 std::optional<Tag> tagAt(std::string_view html)
@@ -213,7 +232,7 @@ public:
             if (isBlank(m_html[m_at]))
                 blanks();
             else if (const auto tag = tagAt(m_html.substr(m_at)))
-                put(tag->spelling, tag->length);
+                putTag(*tag);
             else if (const auto reference = characterReferenceAt(m_html.substr(m_at)))
                 put(reference->character, reference->length);
             else
@@ -223,6 +242,17 @@ public:
     }
 
 private:
+    void putTag(const Tag& tag)
+    {
+        m_ad.text += tag.spelling;
+        m_ad.changed.insert(m_ad.changed.end(), tag.changed.begin(), tag.changed.end());
+        if (m_removedBefore)
+            m_ad.changed[m_ad.changed.size() - tag.changed.size()] = true;
+        m_removedBefore = false;
+        m_afterTag = true;
+        m_at += tag.length;
+    }
+
     // Writes SPELLING for the next LENGTH bytes of the input.
     void put(std::string_view spelling, std::size_t length)
     {
@@ -248,7 +278,6 @@ private:
             skip(run.size());
         } else if (lineBreak) {
             put(" ", run.size());
-            m_ad.changed.back() = true;
         } else if (m_dropBlanks && beforeTag && m_afterTag) {
             skip(run.size());
         } else {

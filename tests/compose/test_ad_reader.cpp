@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(reading->content.Heading, std::string("A"));
         // "</font><p>" ends with the picture's own closing "><p>".
         QCOMPARE(reading->content.Picture, std::string("B</b></i></font"));
-        QCOMPARE(reading->content.Picture2, std::string("<img src=C"));
+        QCOMPARE(reading->content.Picture2, std::string("C"));
 
         // The same bytes as a second picture alone, or a shipping text alone: read as the first.
         AdContent lone;
@@ -267,9 +267,14 @@ private slots:
         const std::string desc = typed.Description;
 
         std::string upper = ad;
-        for (const char* tag : {"blockquote", "center", "font", "size", "color", "img", "src",
-                                "table", "td", "tr", "align", "face", "href"})
-            upper = replaced(upper, tag, QByteArray(tag).toUpper().toStdString());
+        for (const char* tag : {"blockquote", "center", "font", "img", "table", "td", "tr"}) {
+            const std::string name = QByteArray(tag).toUpper().toStdString();
+            upper = replaced(replaced(upper, std::string("<") + tag, "<" + name),
+                             std::string("</") + tag, "</" + name);
+        }
+        for (const char* attribute : {"size", "color", "src", "align", "face", "href"})
+            upper = replaced(upper, std::string(" ") + attribute + "=",
+                             " " + QByteArray(attribute).toUpper().toStdString() + "=");
         QTest::newRow("tags in upper case")
             << upper << typed.Heading << std::string("Hand <b>blown</b><br>glass") << 0x0000FF
             << false << false;
