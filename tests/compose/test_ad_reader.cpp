@@ -293,7 +293,7 @@ private slots:
             << replaced(ad, "<blockquote><center>", "<blockquote> <center> ") << typed.Heading
             << desc << 0x0000FF << false << false;
 
-        QTest::newRow("<br/>") << replaced(ad, "<br>glass", "<br />glass") << typed.Heading << desc
+        QTest::newRow("<br/>") << replaced(ad, "<br>", "<br />") << typed.Heading << desc
                                << 0x0000FF << false << true;
 
         QTest::newRow("character references")
