@@ -115,7 +115,8 @@ class BodyReader
 {
 public:
     BodyReader(std::string_view body, bool centred)
-        : m_body(body), m_shapes(shapes(centred)), m_content(body), m_breaks(body)
+        : m_body(body), m_shapes(shapes(centred)), m_content(body), m_breaks(body),
+          m_hasBreaks(firstLineBreak(body, 0) < body.size())
     {
     }
 
@@ -172,7 +173,9 @@ private:
                 textStart += AdFrame::emptyLine.size();
             if (textStart >= m_body.size() || m_body[textStart] != ' ')
                 return std::nullopt;
-            lastEnd = m_breaks.from(contentStart);
+            // The composer writes none, so the body usually has none to look for.
+            if (m_hasBreaks)
+                lastEnd = m_breaks.from(contentStart);
         }
         const std::size_t firstContent = m_content.from(textStart);
         if (firstContent >= m_body.size())
@@ -255,6 +258,7 @@ private:
     std::array<PartShape, BodyPartCount> m_shapes;
     ForwardSearch<firstContentByte> m_content;
     ForwardSearch<firstLineBreak> m_breaks;
+    bool m_hasBreaks;
     std::array<std::vector<bool>, BodyPartCount + 1> m_readable;
     std::array<std::vector<std::size_t>, BodyPartCount> m_usableEnds;
 };
