@@ -48,9 +48,8 @@ std::string adTextOfFile(const QByteArray& bytes)
 Result<std::string> readAdFile(const QString& path)
 {
     QFile file;
-    QString why;
-    if (!OwnedFile::openForReading(file, path, &why))
-        return Failure{unreadable(path, why)};
+    if (const Result<> opened = OwnedFile::openForReading(file, path); !opened)
+        return Failure{unreadable(path, opened.reason())};
     if (file.size() > MaxAdFileSize)
         return Failure{tooLarge(path)};
     // Read one byte more than allowed: a file that grows while it is read is caught as well.
