@@ -40,6 +40,28 @@
     </message>
 </context>
 <context>
+    <name>AdFile</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
+        <translation>Die Datei %1 ist größer als 20 MB; so groß ist keine Anzeige.</translation>
+    </message>
+</context>
+<context>
+    <name>AdFileDialog</name>
+    <message>
+        <source>Open an Ad</source>
+        <translation>Anzeige öffnen</translation>
+    </message>
+    <message>
+        <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
+        <translation>Anzeigen (*.html *.htm *.txt *.HTML *.HTM *.TXT);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>AdHistory</name>
     <message>
         <source>out of memory</source>
@@ -115,6 +137,41 @@
     <message>
         <source>(no heading)</source>
         <translation>(ohne Titel)</translation>
+    </message>
+</context>
+<context>
+    <name>AdOpener</name>
+    <message>
+        <source>This text is not an ad made in Plakaro&apos;s format.</source>
+        <translation>Dieser Text ist keine Anzeige im Format von Plakaro.</translation>
+    </message>
+    <message>
+        <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
+        <translation>Diese Anzeige wurde mit einer anderen Version von Plakaro erstellt. Wenn Sie sie fertigstellen, trägt sie die Fußzeile dieser Version.</translation>
+    </message>
+    <message>
+        <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
+        <translation>Die Formatierung der Überschrift wurde von der Website geändert: Prüfen Sie sie in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
+        <translation>Die Adresse des ersten Bildes wurde von der Website geändert: Prüfen Sie sie in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
+        <translation>Die Formatierung der Beschreibung wurde von der Website geändert: Prüfen Sie sie in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
+        <translation>Die Adresse des zweiten Bildes wurde von der Website geändert: Prüfen Sie sie in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
+        <translation>Die Formatierung des Versandtextes wurde von der Website geändert: Prüfen Sie sie in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
+        <translation>Eine Website oder ein Editor hat die Tags der Anzeige umgeschrieben; Ihre Texte sind unverändert zurück. Wenn Sie die Anzeige fertigstellen, wird sie wieder in Plakaros eigener Form geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -930,6 +987,22 @@ Plakaro arbeitet weiter und die Anzeige lässt sich wie gewohnt fertigstellen, a
         <source>Delete Ad</source>
         <translation>Anzeige löschen</translation>
     </message>
+    <message>
+        <source>Open &amp;File…</source>
+        <translation>&amp;Datei öffnen…</translation>
+    </message>
+    <message>
+        <source>Open an ad saved as an HTML or text file</source>
+        <translation>Eine als HTML- oder Textdatei gespeicherte Anzeige öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Open the ad on the clipboard</source>
+        <translation>Die Anzeige aus der Zwischenablage öffnen</translation>
+    </message>
 </context>
 <context>
     <name>SftpTransfer</name>
@@ -1049,6 +1122,17 @@ Vertrauen Sie ihm nur, wenn es der ist, den der Betreiber des Servers angibt. Ih
     <message>
         <source>Cannot load the spelling dictionary %1: %2</source>
         <translation>Das Wörterbuch %1 für die Rechtschreibprüfung kann nicht geladen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Writes an ad for an online auction or classified-ads site.</source>
+        <translation>Schreibt eine Anzeige für eine Online-Auktion oder eine Kleinanzeigen-Website.</translation>
+    </message>
+    <message>
+        <source>An ad saved as an HTML or text file, to open.</source>
+        <translation>Eine als HTML- oder Textdatei gespeicherte Anzeige, die geöffnet wird.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "ui/services/Pictures.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 
 #include <exception>
 
@@ -18,7 +20,21 @@ std::unique_ptr<TMainForm> createDefaultMainForm()
 
 } // namespace
 
-int runPlakaro(const MainFormFactory& createMainForm)
+QStringList adFilesFromCommandLine()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Startup", "Writes an ad for an online auction or classified-ads site."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("Startup", "An ad saved as an HTML or text file, to open."),
+        QStringLiteral("[file]"));
+    parser.process(QCoreApplication::arguments());
+    return parser.positionalArguments();
+}
+
+int runPlakaro(const MainFormFactory& createMainForm, const QStringList& adFiles)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Plakaro"));
     // Wayland compositors find the window's icon and name through the menu entry's file name.
@@ -38,5 +54,9 @@ int runPlakaro(const MainFormFactory& createMainForm)
     mainForm->createAboutBox();
     mainForm->startDrafts();
     mainForm->show();
+    if (!adFiles.isEmpty()) {
+        TMainForm* form = mainForm.get();
+        QTimer::singleShot(0, form, [form, path = adFiles.first()] { form->openAdFile(path); });
+    }
     return QApplication::exec();
 }

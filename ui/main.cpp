@@ -16,5 +16,5 @@ int main(int argc, char* argv[])
     provideRuntimeFolder();
     QApplication app(argc, argv);
     const ProgramTranslation translation;
-    return runPlakaro();
+    return runPlakaro({}, adFilesFromCommandLine());
 }

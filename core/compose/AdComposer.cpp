@@ -1,6 +1,7 @@
 #include "core/compose/AdComposer.h"
 
 #include "core/compose/AdAddresses.h"
+#include "core/compose/AdFrame.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,14 +9,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::string_view adStart = "<blockquote><center>";
-constexpr std::string_view adEnd = "</center></blockquote>";
-constexpr std::string_view counterOpen =
-    "<br><center><table><tr><td align=center><font face=arial size=1>";
-constexpr std::string_view footerStart =
-    "<center><hr><p>This ad was created by <B>Plakaro 3.0</B><BR>Go to <A HREF=";
-constexpr std::string_view footerEnd = ">Fennimar</a> to download a copy today!<P>";
 
 // Finds the next CR and the next LF with memchr, each searched for at most once per byte, so
 // splitting stays linear and runs at memchr's speed even on one huge line.
@@ -74,7 +67,7 @@ void appendJoinedLines(std::string& ad, std::string_view text)
 {
     forEachLine(text, [&ad](std::string_view line) {
         if (line.empty()) {
-            ad += "<p>";
+            ad += AdFrame::emptyLine;
             return;
         }
         if (ad.back() != ' ' && line.front() != ' ')
@@ -89,22 +82,22 @@ void appendTextBlock(std::string& ad, std::string_view text, ColorValue color, b
                      Block block)
 {
     if (!centered)
-        ad += "</center>";
-    ad += "<font size=+1 color=";
+        ad += AdFrame::blockUncentre;
+    ad += AdFrame::blockOpen;
     ad += ColorToHtml(color);
-    ad += ">";
+    ad += AdFrame::blockAfterColor;
     appendJoinedLines(ad, text);
-    ad += "</font><p>";
-    // The shipping block closes the centring a second time; ads have always been made this way.
+    ad += AdFrame::blockClose;
     if (!centered)
-        ad += block == Block::Description ? "<center>" : "</center>";
+        ad +=
+            block == Block::Description ? AdFrame::descriptionRecentre : AdFrame::shippingRecentre;
 }
 
 void appendPicture(std::string& ad, std::string_view address)
 {
-    ad += "<img src=";
+    ad += AdFrame::pictureOpen;
     ad += address;
-    ad += "><p>";
+    ad += AdFrame::pictureClose;
 }
 
 std::size_t estimatedSize(const AdContent& c)
@@ -144,13 +137,13 @@ std::string ComposeAd(const AdContent& c)
 {
     std::string ad;
     ad.reserve(estimatedSize(c));
-    ad += adStart;
+    ad += AdFrame::start;
     if (isPresent(c.Heading)) {
-        ad += "<font size=+2 color=";
+        ad += AdFrame::headingOpen;
         ad += ColorToHtml(c.HeadColor);
-        ad += "><b><i>";
+        ad += AdFrame::headingAfterColor;
         ad += c.Heading;
-        ad += "</b></i></font><p>";
+        ad += AdFrame::headingClose;
     }
     if (isPresent(c.Picture))
         appendPicture(ad, c.Picture);
@@ -161,20 +154,18 @@ std::string ComposeAd(const AdContent& c)
     if (isPresent(c.Shipping))
         appendTextBlock(ad, c.Shipping, c.ShipColor, c.CenterDescription, Block::Shipping);
     if (c.DoRubyLane) {
-        ad += counterOpen;
-        ad += "<b>Page views:<br><a href=";
+        ad += AdFrame::counterOpen;
+        ad += AdFrame::counterLink;
         ad += CounterBaseAddress;
-        ad += " target=_top>";
-        ad += "<img src=";
+        ad += AdFrame::counterAfterLink;
         ad += CounterBaseAddress;
-        ad +=
-            "/box.gif width=60 height=20 border=0><br>Ruby Lane</a></td></tr></table></center><p>";
+        ad += AdFrame::counterClose;
     }
-    ad += footerStart;
-    ad += '"';
+    ad += AdFrame::footerBeforeVersion;
+    ad += AdFrame::version;
+    ad += AdFrame::footerAfterVersion;
     ad += DownloadPageAddress;
-    ad += '"';
-    ad += footerEnd;
-    ad += adEnd;
+    ad += AdFrame::footerEnd;
+    ad += AdFrame::end;
     return ad;
 }

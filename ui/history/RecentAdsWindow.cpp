@@ -97,6 +97,10 @@ void RecentAdsWindow::buildControls()
     m_open = makeButton(tr("&Open"), "openButton", this);
     m_copy = makeButton(tr("&Copy"), "copyButton", this);
     m_delete = makeButton(tr("&Delete"), "deleteButton", this);
+    m_openFile = makeButton(tr("Open &File…"), "openFileButton", this);
+    m_openFile->setToolTip(tr("Open an ad saved as an HTML or text file"));
+    m_paste = makeButton(tr("&Paste"), "pasteButton", this);
+    m_paste->setToolTip(tr("Open the ad on the clipboard"));
     m_close = makeButton(tr("Close"), "closeButton", this);
 
     auto* searchRow = new QHBoxLayout;
@@ -106,6 +110,8 @@ void RecentAdsWindow::buildControls()
     for (QPushButton* button : {m_open, m_copy, m_delete})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    buttons->addWidget(m_openFile);
+    buttons->addWidget(m_paste);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
@@ -127,6 +133,8 @@ void RecentAdsWindow::connectControls()
     connect(m_open, &QPushButton::clicked, this, &RecentAdsWindow::openSelected);
     connect(m_copy, &QPushButton::clicked, this, &RecentAdsWindow::copySelected);
     connect(m_delete, &QPushButton::clicked, this, &RecentAdsWindow::deleteSelected);
+    connect(m_openFile, &QPushButton::clicked, this, &RecentAdsWindow::openFileRequested);
+    connect(m_paste, &QPushButton::clicked, this, &RecentAdsWindow::pasteRequested);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     m_search->installEventFilter(this);
     m_list->installEventFilter(this);

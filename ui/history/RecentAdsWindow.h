@@ -45,6 +45,10 @@ signals:
     // the shipping text in `entries` are those the ad was made with; the window's own stay, and
     // opening is no change of the defaults.
     void openRequested(const AdContent& entries);
+    // Open File… and Paste: an ad in Plakaro's format from a file or the clipboard, for the
+    // owner to read and open.
+    void openFileRequested();
+    void pasteRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +79,8 @@ private:
     QPushButton* m_open = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_delete = nullptr;
+    QPushButton* m_openFile = nullptr;
+    QPushButton* m_paste = nullptr;
     QPushButton* m_close = nullptr;
     // That a damaged file was moved aside: shown until the window is presented again.
     QString m_notice;

@@ -104,6 +104,11 @@ void DefaultsKeeper::restore(const DraftDefaults& kept)
     m_defaults.setShippingText(kept.shippingText);
 }
 
+void DefaultsKeeper::adoptColor(DefaultColor which, ColorValue value)
+{
+    m_defaults.chooseColor(which, value);
+}
+
 void DefaultsKeeper::centringClicked()
 {
     m_defaults.setCentred(m_controls.centred->isChecked());

@@ -45,6 +45,8 @@ public:
     // The defaults of an unfinished ad brought back: each one that differs from the current one
     // counts as a change.
     void restore(const DraftDefaults& kept);
+    // A colour that an opened ad shows: a change of the defaults when it differs.
+    void adoptColor(DefaultColor which, ColorValue value);
     // The controls' own changes.
     void centringClicked();
     void shippingEdited();

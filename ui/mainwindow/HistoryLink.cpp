@@ -83,6 +83,10 @@ void HistoryLink::showRecentAds()
     if (!m_recentAds) {
         m_recentAds = new RecentAdsWindow(history(), m_window);
         connect(m_recentAds, &RecentAdsWindow::openRequested, this, &HistoryLink::openRequested);
+        connect(m_recentAds, &RecentAdsWindow::openFileRequested, this,
+                &HistoryLink::openFileRequested);
+        connect(m_recentAds, &RecentAdsWindow::pasteRequested, this,
+                &HistoryLink::pasteRequested);
         // First shown over the wizard; from then on where the user leaves it.
         m_recentAds->move(m_window->frameGeometry().center() - m_recentAds->rect().center());
     }

@@ -54,6 +54,9 @@ public:
 signals:
     // Open in the Recent Ads window: the recorded entries of an ad.
     void openRequested(const AdContent& entries);
+    // Open File… and Paste in the Recent Ads window.
+    void openFileRequested();
+    void pasteRequested();
 
 private:
     AdStore& history();

@@ -4,6 +4,7 @@
 #include "core/spell/VSSpell.h"
 #include "ui/dialogs/About.h"
 #include "ui/dialogs/SpellDialog.h"
+#include "ui/mainwindow/AdOpener.h"
 #include "ui/mainwindow/DefaultsKeeper.h"
 #include "ui/mainwindow/DraftKeeper.h"
 #include "ui/mainwindow/EnterKeyRouter.h"
@@ -128,6 +129,16 @@ void TMainForm::setUpParts()
     connect(m_drafts, &DraftKeeper::waitingAdsFile, m_history, &HistoryLink::keepWaitingIn);
     connect(m_drafts, &DraftKeeper::leftOverAds, m_history, &HistoryLink::recordLeftOver);
     connect(m_sessionEnd, &SessionEndAnswer::ending, m_drafts, &DraftKeeper::sessionEnding);
+    m_opener = new AdOpener({this, m_entries, m_defaults,
+                             [this] { return m_spellCheck->isRunning(); },
+                             [this] { return activePage() == StartPage; },
+                             [this] {
+                                 setActivePage(HeadingPage);
+                                 activateWindow();
+                                 raise();
+                             }});
+    connect(m_history, &HistoryLink::openFileRequested, m_opener, &AdOpener::chooseFile);
+    connect(m_history, &HistoryLink::pasteRequested, m_opener, &AdOpener::paste);
 }
 
 // The preview follows every change that moves the ad's bytes, and its fixes are edits of the
@@ -337,6 +348,11 @@ void TMainForm::openRecordedAd(const AdContent& entries)
     setActivePage(HeadingPage);
     activateWindow();
     raise();
+}
+
+void TMainForm::openAdFile(const QString& path)
+{
+    m_opener->openFile(path);
 }
 
 // The defaults start clean: nothing has changed them before they are loaded.

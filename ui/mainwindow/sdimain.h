@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class AdOpener;
 class DefaultsKeeper;
 class DraftKeeper;
 class HistoryLink;
@@ -40,6 +41,7 @@ class TMainForm;
 //   PreviewOpener     the preview
 //   PhotoUploadLink   a photo from the computer into a picture field, uploaded and checked
 //   DraftKeeper       the ad being written, kept safe on disk until it is finished or dropped
+//   AdOpener          an ad in Plakaro's format back from a file or the clipboard
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -102,6 +104,9 @@ public:
     // Start-up, before the window shows: the unfinished ad of a copy that ended is offered, and
     // from then on the ad being written is kept on disk.
     void startDrafts();
+    // An ad saved as a file into the wizard (the command line; Recent Ads, Ctrl+V on the Start
+    // page and a file dropped onto the window reach the same part).
+    void openAdFile(const QString& path);
 
     // Creation and closing.
     void FormCreate(QObject* sender);
@@ -142,4 +147,5 @@ private:
     PreviewOpener* m_preview = nullptr;
     PhotoUploadLink* m_upload = nullptr;
     DraftKeeper* m_drafts = nullptr;
+    AdOpener* m_opener = nullptr;
 };

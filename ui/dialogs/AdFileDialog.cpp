@@ -1,0 +1,19 @@
+#include "ui/dialogs/AdFileDialog.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+std::optional<QString> chooseAdFile(QWidget* parent)
+{
+    if (const auto& handler = DialogSeam<AdFileChoice::Handler>::handler())
+        return handler();
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("AdFileDialog", "Open an Ad"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QCoreApplication::translate("AdFileDialog",
+                                    "Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)"));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
