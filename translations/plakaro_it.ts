@@ -40,6 +40,28 @@
     </message>
 </context>
 <context>
+    <name>AdFile</name>
+    <message>
+        <source>The file %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdFileDialog</name>
+    <message>
+        <source>Open an Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdHistory</name>
     <message>
         <source>out of memory</source>
@@ -118,10 +140,53 @@
     </message>
 </context>
 <context>
+    <name>AdOpener</name>
+    <message>
+        <source>This text is not an ad made in Plakaro&apos;s format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdRenderer</name>
     <message>
         <source>unknown error</source>
         <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -276,6 +341,78 @@
     <message>
         <source> and </source>
         <translation> e </translation>
+    </message>
+</context>
+<context>
+    <name>DraftFolder</name>
+    <message>
+        <source>it is not a folder of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftFormat</name>
+    <message>
+        <source>it is not a draft (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a draft of Plakaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a draft of another version of Plakaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its field &quot;%1&quot; is missing or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its page is not one of the wizard&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DraftKeeper</name>
+    <message>
+        <source>Unfinished ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plakaro ended before this ad was finished. Restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, last changed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The draft could not be set aside: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ad being written cannot be kept safe in %1: %2.
+
+Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -451,6 +588,13 @@
         <source>The mobile summary holds &lt;%1&gt;: only lists and line breaks may be in it.</source>
         <translation>Il riepilogo per dispositivi mobili contiene &lt;%1&gt;: vi sono ammessi solo elenchi e a capo.</translation>
     </message>
+    <message numerus="yes">
+        <source>… and %Ln more like these.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListingProfile</name>
@@ -479,6 +623,13 @@
     <message>
         <source>%1 could not be opened from %2: it is not that module of this version of Plakaro</source>
         <translation>%1: impossibile aprire %2: non è il modulo previsto di questa versione di Plakaro</translation>
+    </message>
+</context>
+<context>
+    <name>OrphanDrafts</name>
+    <message>
+        <source>it is too large for a draft</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -529,10 +680,6 @@
         <translation>il file non esiste</translation>
     </message>
     <message>
-        <source>it is not a file</source>
-        <translation>non è un file</translation>
-    </message>
-    <message>
         <source>the file is larger than 200 MB</source>
         <translation>il file supera i 200 MB</translation>
     </message>
@@ -547,6 +694,14 @@
     <message>
         <source>The photo cannot be prepared: %1</source>
         <translation>Impossibile preparare la foto: %1</translation>
+    </message>
+    <message>
+        <source>The photo %1 is damaged: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decoding it would take more than %1 MB of memory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -746,6 +901,18 @@
         <source>The public address %1 does not show the uploaded file: it sends other bytes</source>
         <translation>L&apos;indirizzo pubblico %1 non mostra il file caricato: invia altri dati</translation>
     </message>
+    <message>
+        <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecentAdsWindow</name>
@@ -816,6 +983,22 @@
     <message>
         <source>Delete Ad</source>
         <translation>Elimina inserzione</translation>
+    </message>
+    <message>
+        <source>Open &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an ad saved as an HTML or text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the ad on the clipboard</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -936,6 +1119,17 @@ Fidati solo se è quella indicata dal gestore del server. Fidarsi e memorizzarla
     <message>
         <source>Cannot load the spelling dictionary %1: %2</source>
         <translation>Impossibile caricare il dizionario ortografico %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Writes an ad for an online auction or classified-ads site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An ad saved as an HTML or text file, to open.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1307,12 +1501,16 @@ Vedrai un testo incomprensibile. È normale.</translation>
         <translation>Aggiungi una foto</translation>
     </message>
     <message>
-        <source>Photos (*.jpg *.jpeg *.png *.webp *.heic *.heif *.JPG *.JPEG *.PNG *.WEBP *.HEIC *.HEIF);;All files (*)</source>
-        <translation>Foto (*.jpg *.jpeg *.png *.webp *.heic *.heif *.JPG *.JPEG *.PNG *.WEBP *.HEIC *.HEIF);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Picture Upload</source>
         <translation>Caricamento foto</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photos (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1538,21 @@ Vedrai un testo incomprensibile. È normale.</translation>
     <message>
         <source>Checking the photo at its public address…</source>
         <translation>Verifica della foto al suo indirizzo pubblico…</translation>
+    </message>
+    <message>
+        <source>Waiting for the password…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UploadSettings</name>
+    <message>
+        <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1627,13 @@ Vedrai un testo incomprensibile. È normale.</translation>
     <message>
         <source>The upload settings could not be saved in %1</source>
         <translation>Impossibile salvare le impostazioni di caricamento in %1</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingAdsFormat</name>
+    <message>
+        <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
