@@ -6,9 +6,10 @@
 #include <QString>
 
 // Parts of the program that only some runs need are modules of their own, loaded the first time
-// they are needed: the preview (its window, its pictures and Qt Network) and the ad history (its
-// SQLite database and Qt SQL). A run that never needs them never maps them, so start-up stays as
-// quick and as small as without them.
+// they are needed: the preview (its window, its pictures and Qt Network), the ad history (its
+// SQLite database and Qt SQL) and the picture upload (the photo's preparation, Qt Network, libssh
+// and QtKeychain). A run that never needs them never maps them, so start-up stays as quick and as
+// small as without them.
 //
 // The modules lie at the same place relative to the program in the build tree and when installed:
 // "<program's folder>/../lib/plakaro/modules" with the usual install folders.
