@@ -43,22 +43,22 @@
     <name>AdFile</name>
     <message>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 ocupa más de 20 MB; un anuncio nunca es tan grande.</translation>
     </message>
 </context>
 <context>
     <name>AdFileDialog</name>
     <message>
         <source>Open an Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un anuncio</translation>
     </message>
     <message>
         <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncios (*.html *.htm *.txt *.HTML *.HTM *.TXT);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -143,35 +143,35 @@
     <name>AdOpener</name>
     <message>
         <source>This text is not an ad made in Plakaro&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este texto no es un anuncio con el formato de Plakaro.</translation>
     </message>
     <message>
         <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este anuncio se creó con otra versión de Plakaro. Cuando lo termines, llevará el pie de página de esta versión.</translation>
     </message>
     <message>
         <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ha cambiado el formato del título: revísalo en la vista previa.</translation>
     </message>
     <message>
         <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ha cambiado la dirección de la foto principal: revísala en la vista previa.</translation>
     </message>
     <message>
         <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ha cambiado el formato de la descripción: revísalo en la vista previa.</translation>
     </message>
     <message>
         <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ha cambiado la dirección de la segunda foto: revísala en la vista previa.</translation>
     </message>
     <message>
         <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio ha cambiado el formato del texto de envío: revísalo en la vista previa.</translation>
     </message>
     <message>
         <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sitio o un editor ha reescrito las etiquetas del anuncio; tus textos se han recuperado tal como estaban. Cuando lo termines, el anuncio se volverá a escribir en el formato propio de Plakaro.</translation>
     </message>
 </context>
 <context>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no puede mostrar este anuncio: sus elementos están anidados en más de %L1 niveles. La revisión del anuncio sigue siendo válida.</translation>
     </message>
     <message>
         <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista previa no puede mostrar este anuncio: contiene tablas anidadas en más de %L1 niveles. La revisión del anuncio sigue siendo válida.</translation>
     </message>
 </context>
 <context>
@@ -347,72 +347,75 @@
     <name>DraftFolder</name>
     <message>
         <source>it is not a folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una carpeta tuya</translation>
     </message>
 </context>
 <context>
     <name>DraftFormat</name>
     <message>
         <source>it is not a draft (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un borrador (%1)</translation>
     </message>
     <message>
         <source>it is not a draft of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un borrador de Plakaro</translation>
     </message>
     <message>
         <source>it is a draft of another version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>es un borrador de otra versión de Plakaro</translation>
     </message>
     <message>
         <source>its field &quot;%1&quot; is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>su campo «%1» falta o está dañado</translation>
     </message>
     <message>
         <source>its page is not one of the wizard&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>su página no es ninguna de las del asistente</translation>
     </message>
 </context>
 <context>
     <name>DraftKeeper</name>
     <message>
         <source>Unfinished ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio sin terminar</translation>
     </message>
     <message>
         <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el borrador de un anuncio sin terminar. Se ha apartado, no borrado:
+%1</translation>
     </message>
     <message>
         <source>Plakaro ended before this ad was finished. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakaro se cerró antes de terminar este anuncio. ¿Restaurarlo?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», modificado por última vez el %2</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>The draft could not be set aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido apartar el borrador: %1.</translation>
     </message>
     <message>
         <source>Draft not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrador no guardado</translation>
     </message>
     <message>
         <source>The ad being written cannot be kept safe in %1: %2.
 
 Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El anuncio que estás escribiendo no se puede guardar a salvo en %1: %2.
+
+Plakaro sigue funcionando y el anuncio se termina como siempre, pero lo que escribas ahora se perdería si el programa se cerrara de forma inesperada.</translation>
     </message>
 </context>
 <context>
@@ -590,9 +593,9 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message numerus="yes">
         <source>… and %Ln more like these.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %Ln más del mismo tipo.</numerusform>
+            <numerusform>… y %Ln más del mismo tipo.</numerusform>
         </translation>
     </message>
 </context>
@@ -629,7 +632,7 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     <name>OrphanDrafts</name>
     <message>
         <source>it is too large for a draft</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande para ser un borrador</translation>
     </message>
 </context>
 <context>
@@ -697,11 +700,11 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The photo %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto %1 está dañada: %2</translation>
     </message>
     <message>
         <source>decoding it would take more than %1 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>decodificarla requeriría más de %1 MB de memoria</translation>
     </message>
 </context>
 <context>
@@ -903,15 +906,15 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección pública %1 no muestra el archivo subido: tardó más de %2 s</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección pública %1 no muestra el archivo subido: tardó más de %2 ms</translation>
     </message>
     <message>
         <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección pública redirige a %1: solo se sigue una redirección a una dirección https:// o a este ordenador</translation>
     </message>
 </context>
 <context>
@@ -986,19 +989,19 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>Open &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a&amp;rchivo…</translation>
     </message>
     <message>
         <source>Open an ad saved as an HTML or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un anuncio guardado como archivo HTML o de texto</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Open the ad on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el anuncio del portapapeles</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1128,11 @@ Confía en ella solo si es la que da el responsable del servidor. ¿Confiar en e
     <name>Startup</name>
     <message>
         <source>Writes an ad for an online auction or classified-ads site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redacta un anuncio para un sitio de subastas en línea o de anuncios clasificados.</translation>
     </message>
     <message>
         <source>An ad saved as an HTML or text file, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un anuncio guardado como archivo HTML o de texto, para abrir.</translation>
     </message>
 </context>
 <context>
@@ -1505,11 +1508,11 @@ Verás un texto incomprensible. Es normal.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotos (%1)</translation>
     </message>
 </context>
 <context>
@@ -1540,18 +1543,18 @@ Verás un texto incomprensible. Es normal.</translation>
     </message>
     <message>
         <source>Waiting for the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando la contraseña…</translation>
     </message>
 </context>
 <context>
     <name>UploadSettings</name>
     <message>
         <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de subida «%1» no es conocido: debe ser «webdav» o «sftp»</translation>
     </message>
     <message>
         <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>La opción de subida %1 tiene más de %2 caracteres: escribe una más corta en «Subida de fotos…»</translation>
     </message>
 </context>
 <context>
@@ -1632,7 +1635,7 @@ Verás un texto incomprensible. Es normal.</translation>
     <name>WaitingAdsFormat</name>
     <message>
         <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una lista de anuncios pendientes de pasar al historial de esta versión de Plakaro</translation>
     </message>
 </context>
 <context>

@@ -43,22 +43,22 @@
     <name>AdFile</name>
     <message>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 dépasse 20 Mo&#xa0;; une annonce n&apos;est jamais aussi grande.</translation>
     </message>
 </context>
 <context>
     <name>AdFileDialog</name>
     <message>
         <source>Open an Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une annonce</translation>
     </message>
     <message>
         <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonces (*.html *.htm *.txt *.HTML *.HTM *.TXT);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -143,35 +143,35 @@
     <name>AdOpener</name>
     <message>
         <source>This text is not an ad made in Plakaro&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte n&apos;est pas une annonce au format de Plakaro.</translation>
     </message>
     <message>
         <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette annonce a été créée avec une autre version de Plakaro. Une fois terminée, elle portera le pied de page de cette version.</translation>
     </message>
     <message>
         <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a modifié la mise en forme du titre&#xa0;: vérifiez-la dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a modifié l&apos;adresse de la photo principale&#xa0;: vérifiez-la dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a modifié la mise en forme du descriptif&#xa0;: vérifiez-la dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a modifié l&apos;adresse de l&apos;autre photo&#xa0;: vérifiez-la dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site a modifié la mise en forme du texte de livraison&#xa0;: vérifiez-la dans l&apos;aperçu.</translation>
     </message>
     <message>
         <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un site ou un éditeur a réécrit les balises de l&apos;annonce&#xa0;; vos textes ont été retrouvés tels quels. Une fois terminée, l&apos;annonce sera de nouveau écrite dans la forme propre à Plakaro.</translation>
     </message>
 </context>
 <context>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu ne peut pas afficher cette annonce&#xa0;: ses éléments sont imbriqués sur plus de %L1 niveaux. La vérification de l&apos;annonce reste valable.</translation>
     </message>
     <message>
         <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu ne peut pas afficher cette annonce&#xa0;: elle contient des tableaux imbriqués sur plus de %L1 niveaux. La vérification de l&apos;annonce reste valable.</translation>
     </message>
 </context>
 <context>
@@ -347,72 +347,75 @@
     <name>DraftFolder</name>
     <message>
         <source>it is not a folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un dossier qui vous appartient</translation>
     </message>
 </context>
 <context>
     <name>DraftFormat</name>
     <message>
         <source>it is not a draft (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un brouillon (%1)</translation>
     </message>
     <message>
         <source>it is not a draft of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un brouillon de Plakaro</translation>
     </message>
     <message>
         <source>it is a draft of another version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un brouillon d&apos;une autre version de Plakaro</translation>
     </message>
     <message>
         <source>its field &quot;%1&quot; is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>son champ «&#xa0;%1&#xa0;» est absent ou endommagé</translation>
     </message>
     <message>
         <source>its page is not one of the wizard&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>sa page n&apos;est pas une page de l&apos;assistant</translation>
     </message>
 </context>
 <context>
     <name>DraftKeeper</name>
     <message>
         <source>Unfinished ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Annonce inachevée</translation>
     </message>
     <message>
         <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le brouillon d&apos;une annonce inachevée n&apos;a pas pu être lu. Il a été mis de côté, pas supprimé&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>Plakaro ended before this ad was finished. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakaro s&apos;est arrêté avant que cette annonce soit terminée. La restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;», dernière modification le %2</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <source>The draft could not be set aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le brouillon n&apos;a pas pu être mis de côté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Draft not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon non enregistré</translation>
     </message>
     <message>
         <source>The ad being written cannot be kept safe in %1: %2.
 
 Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annonce en cours ne peut pas être mise en sécurité dans %1&#xa0;: %2.
+
+Plakaro continue de fonctionner et l&apos;annonce se termine toujours normalement, mais ce qui est saisi maintenant serait perdu si le programme s&apos;arrêtait inopinément.</translation>
     </message>
 </context>
 <context>
@@ -590,9 +593,9 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message numerus="yes">
         <source>… and %Ln more like these.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… et %Ln autre point du même genre.</numerusform>
+            <numerusform>… et %Ln autres points du même genre.</numerusform>
         </translation>
     </message>
 </context>
@@ -629,7 +632,7 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     <name>OrphanDrafts</name>
     <message>
         <source>it is too large for a draft</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop grand pour un brouillon</translation>
     </message>
 </context>
 <context>
@@ -697,11 +700,11 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The photo %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La photo %1 est endommagée&#xa0;: %2</translation>
     </message>
     <message>
         <source>decoding it would take more than %1 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>la décoder demanderait plus de %1 Mo de mémoire</translation>
     </message>
 </context>
 <context>
@@ -903,15 +906,15 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne&#xa0;: elle a mis plus de %2 s à répondre</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse publique %1 ne montre pas le fichier mis en ligne&#xa0;: elle a mis plus de %2 ms à répondre</translation>
     </message>
     <message>
         <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse publique redirige vers %1&#xa0;: une redirection n&apos;est suivie que vers une adresse https:// ou vers cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -986,19 +989,19 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>Open &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un &amp;fichier…</translation>
     </message>
     <message>
         <source>Open an ad saved as an HTML or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une annonce enregistrée comme fichier HTML ou texte</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>Open the ad on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;annonce du presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1128,11 @@ Ne lui faites confiance que si c&apos;est celle que donne le propriétaire du se
     <name>Startup</name>
     <message>
         <source>Writes an ad for an online auction or classified-ads site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédige une annonce pour un site d&apos;enchères en ligne ou de petites annonces.</translation>
     </message>
     <message>
         <source>An ad saved as an HTML or text file, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une annonce enregistrée comme fichier HTML ou texte, à ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -1506,11 +1509,11 @@ normal.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos (%1)</translation>
     </message>
 </context>
 <context>
@@ -1541,18 +1544,18 @@ normal.</translation>
     </message>
     <message>
         <source>Waiting for the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du mot de passe…</translation>
     </message>
 </context>
 <context>
     <name>UploadSettings</name>
     <message>
         <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de mise en ligne «&#xa0;%1&#xa0;» est inconnu&#xa0;: il doit être «&#xa0;webdav&#xa0;» ou «&#xa0;sftp&#xa0;»</translation>
     </message>
     <message>
         <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réglage de mise en ligne %1 dépasse %2 caractères&#xa0;: saisissez-en un plus court dans «&#xa0;Mise en ligne des photos…&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1636,7 @@ normal.</translation>
     <name>WaitingAdsFormat</name>
     <message>
         <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une liste d&apos;annonces en attente d&apos;entrer dans l&apos;historique de cette version de Plakaro</translation>
     </message>
 </context>
 <context>

@@ -43,22 +43,22 @@
     <name>AdFile</name>
     <message>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1: %2</translation>
     </message>
     <message>
         <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 supera i 20 MB; un&apos;inserzione non è mai così grande.</translation>
     </message>
 </context>
 <context>
     <name>AdFileDialog</name>
     <message>
         <source>Open an Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un&apos;inserzione</translation>
     </message>
     <message>
         <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserzioni (*.html *.htm *.txt *.HTML *.HTM *.TXT);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -143,35 +143,35 @@
     <name>AdOpener</name>
     <message>
         <source>This text is not an ad made in Plakaro&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo testo non è un&apos;inserzione nel formato di Plakaro.</translation>
     </message>
     <message>
         <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa inserzione è stata creata con un&apos;altra versione di Plakaro. Quando la completi, avrà il piè di pagina di questa versione.</translation>
     </message>
     <message>
         <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito ha modificato la formattazione del titolo: controllala nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito ha modificato l&apos;indirizzo della foto principale: controllalo nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito ha modificato la formattazione della descrizione: controllala nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito ha modificato l&apos;indirizzo della seconda foto: controllalo nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sito ha modificato la formattazione del testo della spedizione: controllala nell&apos;anteprima.</translation>
     </message>
     <message>
         <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sito o un editor ha riscritto i tag dell&apos;inserzione; i tuoi testi sono stati recuperati così com&apos;erano. Quando la completi, l&apos;inserzione verrà scritta di nuovo nella forma propria di Plakaro.</translation>
     </message>
 </context>
 <context>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima non può mostrare questa inserzione: i suoi elementi sono annidati su più di %L1 livelli. Il controllo dell&apos;inserzione resta valido.</translation>
     </message>
     <message>
         <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima non può mostrare questa inserzione: contiene tabelle annidate su più di %L1 livelli. Il controllo dell&apos;inserzione resta valido.</translation>
     </message>
 </context>
 <context>
@@ -347,72 +347,75 @@
     <name>DraftFolder</name>
     <message>
         <source>it is not a folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una cartella di tua proprietà</translation>
     </message>
 </context>
 <context>
     <name>DraftFormat</name>
     <message>
         <source>it is not a draft (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una bozza (%1)</translation>
     </message>
     <message>
         <source>it is not a draft of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una bozza di Plakaro</translation>
     </message>
     <message>
         <source>it is a draft of another version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>è una bozza di un&apos;altra versione di Plakaro</translation>
     </message>
     <message>
         <source>its field &quot;%1&quot; is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo campo «%1» manca o è danneggiato</translation>
     </message>
     <message>
         <source>its page is not one of the wizard&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua pagina non è una di quelle della procedura guidata</translation>
     </message>
 </context>
 <context>
     <name>DraftKeeper</name>
     <message>
         <source>Unfinished ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserzione non completata</translation>
     </message>
     <message>
         <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la bozza di un&apos;inserzione non completata. È stata messa da parte, non eliminata:
+%1</translation>
     </message>
     <message>
         <source>Plakaro ended before this ad was finished. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakaro si è chiuso prima che questa inserzione fosse completata. Ripristinarla?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1», ultima modifica il %2</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scarta</translation>
     </message>
     <message>
         <source>The draft could not be set aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere da parte la bozza: %1.</translation>
     </message>
     <message>
         <source>Draft not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozza non salvata</translation>
     </message>
     <message>
         <source>The ad being written cannot be kept safe in %1: %2.
 
 Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inserzione in corso non può essere messa al sicuro in %1: %2.
+
+Plakaro continua a funzionare e l&apos;inserzione si completa come sempre, ma ciò che scrivi ora andrebbe perso se il programma si chiudesse in modo imprevisto.</translation>
     </message>
 </context>
 <context>
@@ -590,9 +593,9 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message numerus="yes">
         <source>… and %Ln more like these.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… e %Ln altra segnalazione simile.</numerusform>
+            <numerusform>… e altre %Ln segnalazioni simili.</numerusform>
         </translation>
     </message>
 </context>
@@ -629,7 +632,7 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     <name>OrphanDrafts</name>
     <message>
         <source>it is too large for a draft</source>
-        <translation type="unfinished"></translation>
+        <translation>è troppo grande per essere una bozza</translation>
     </message>
 </context>
 <context>
@@ -697,11 +700,11 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The photo %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La foto %1 è danneggiata: %2</translation>
     </message>
     <message>
         <source>decoding it would take more than %1 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>decodificarla richiederebbe più di %1 MB di memoria</translation>
     </message>
 </context>
 <context>
@@ -903,15 +906,15 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico %1 non mostra il file caricato: ha impiegato più di %2 s</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico %1 non mostra il file caricato: ha impiegato più di %2 ms</translation>
     </message>
     <message>
         <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo pubblico reindirizza a %1: un reindirizzamento viene seguito solo verso un indirizzo https:// o verso questo computer</translation>
     </message>
 </context>
 <context>
@@ -986,19 +989,19 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>Open &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;file…</translation>
     </message>
     <message>
         <source>Open an ad saved as an HTML or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un&apos;inserzione salvata come file HTML o di testo</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incolla</translation>
     </message>
     <message>
         <source>Open the ad on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;inserzione negli appunti</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1128,11 @@ Fidati solo se è quella indicata dal gestore del server. Fidarsi e memorizzarla
     <name>Startup</name>
     <message>
         <source>Writes an ad for an online auction or classified-ads site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un&apos;inserzione per un sito di aste online o di annunci.</translation>
     </message>
     <message>
         <source>An ad saved as an HTML or text file, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;inserzione salvata come file HTML o di testo, da aprire.</translation>
     </message>
 </context>
 <context>
@@ -1506,11 +1509,11 @@ Vedrai un testo incomprensibile. È normale.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto (%1)</translation>
     </message>
 </context>
 <context>
@@ -1541,18 +1544,18 @@ Vedrai un testo incomprensibile. È normale.</translation>
     </message>
     <message>
         <source>Waiting for the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa della password…</translation>
     </message>
 </context>
 <context>
     <name>UploadSettings</name>
     <message>
         <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di caricamento «%1» non è noto: deve essere «webdav» o «sftp»</translation>
     </message>
     <message>
         <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impostazione di caricamento %1 supera i %2 caratteri: inseriscine una più corta in «Caricamento foto…»</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1636,7 @@ Vedrai un testo incomprensibile. È normale.</translation>
     <name>WaitingAdsFormat</name>
     <message>
         <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un elenco di inserzioni in attesa di entrare nella cronologia di questa versione di Plakaro</translation>
     </message>
 </context>
 <context>

@@ -43,22 +43,22 @@
     <name>AdFile</name>
     <message>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is groter dan 20 MB; zo groot is een advertentie nooit.</translation>
     </message>
 </context>
 <context>
     <name>AdFileDialog</name>
     <message>
         <source>Open an Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertentie openen</translation>
     </message>
     <message>
         <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertenties (*.html *.htm *.txt *.HTML *.HTM *.TXT);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -143,35 +143,35 @@
     <name>AdOpener</name>
     <message>
         <source>This text is not an ad made in Plakaro&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst is geen advertentie in het formaat van Plakaro.</translation>
     </message>
     <message>
         <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze advertentie is gemaakt met een andere versie van Plakaro. Als je haar afmaakt, krijgt ze de voettekst van deze versie.</translation>
     </message>
     <message>
         <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opmaak van de titel is door de site gewijzigd: controleer die in het voorbeeld.</translation>
     </message>
     <message>
         <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de hoofdfoto is door de site gewijzigd: controleer het in het voorbeeld.</translation>
     </message>
     <message>
         <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opmaak van de beschrijving is door de site gewijzigd: controleer die in het voorbeeld.</translation>
     </message>
     <message>
         <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de tweede foto is door de site gewijzigd: controleer het in het voorbeeld.</translation>
     </message>
     <message>
         <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opmaak van de verzendtekst is door de site gewijzigd: controleer die in het voorbeeld.</translation>
     </message>
     <message>
         <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een site of een editor heeft de tags van de advertentie herschreven; je teksten zijn ongewijzigd teruggehaald. Als je de advertentie afmaakt, wordt ze weer in de eigen vorm van Plakaro geschreven.</translation>
     </message>
 </context>
 <context>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorbeeld kan deze advertentie niet weergeven: de elementen zijn meer dan %L1 niveaus diep genest. De advertentiecontrole blijft gelden.</translation>
     </message>
     <message>
         <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorbeeld kan deze advertentie niet weergeven: ze bevat tabellen die meer dan %L1 niveaus diep genest zijn. De advertentiecontrole blijft gelden.</translation>
     </message>
 </context>
 <context>
@@ -347,72 +347,75 @@
     <name>DraftFolder</name>
     <message>
         <source>it is not a folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>het is niet je eigen map</translation>
     </message>
 </context>
 <context>
     <name>DraftFormat</name>
     <message>
         <source>it is not a draft (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen concept (%1)</translation>
     </message>
     <message>
         <source>it is not a draft of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen concept van Plakaro</translation>
     </message>
     <message>
         <source>it is a draft of another version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>het is een concept van een andere versie van Plakaro</translation>
     </message>
     <message>
         <source>its field &quot;%1&quot; is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>het veld “%1” ontbreekt of is beschadigd</translation>
     </message>
     <message>
         <source>its page is not one of the wizard&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>de pagina ervan hoort niet bij de wizard</translation>
     </message>
 </context>
 <context>
     <name>DraftKeeper</name>
     <message>
         <source>Unfinished ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Onafgemaakte advertentie</translation>
     </message>
     <message>
         <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een concept van een onafgemaakte advertentie kon niet worden gelezen. Het is opzijgezet, niet verwijderd:
+%1</translation>
     </message>
     <message>
         <source>Plakaro ended before this ad was finished. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakaro is afgesloten voordat deze advertentie af was. Herstellen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”, laatst gewijzigd op %2</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herstellen</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weggooien</translation>
     </message>
     <message>
         <source>The draft could not be set aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het concept kon niet opzij worden gezet: %1.</translation>
     </message>
     <message>
         <source>Draft not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept niet opgeslagen</translation>
     </message>
     <message>
         <source>The ad being written cannot be kept safe in %1: %2.
 
 Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>De advertentie waaraan je werkt kan niet veilig worden bewaard in %1: %2.
+
+Plakaro werkt gewoon door en je kunt de advertentie zoals altijd afmaken, maar wat je nu typt, gaat verloren als het programma onverwacht stopt.</translation>
     </message>
 </context>
 <context>
@@ -590,9 +593,9 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message numerus="yes">
         <source>… and %Ln more like these.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… en nog %Ln vergelijkbare melding.</numerusform>
+            <numerusform>… en nog %Ln vergelijkbare meldingen.</numerusform>
         </translation>
     </message>
 </context>
@@ -629,7 +632,7 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     <name>OrphanDrafts</name>
     <message>
         <source>it is too large for a draft</source>
-        <translation type="unfinished"></translation>
+        <translation>het is te groot voor een concept</translation>
     </message>
 </context>
 <context>
@@ -697,11 +700,11 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The photo %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De foto %1 is beschadigd: %2</translation>
     </message>
     <message>
         <source>decoding it would take more than %1 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>voor het decoderen zou meer dan %1 MB geheugen nodig zijn</translation>
     </message>
 </context>
 <context>
@@ -903,15 +906,15 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Het openbare adres %1 toont het geüploade bestand niet: het duurde langer dan %2 s</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Het openbare adres %1 toont het geüploade bestand niet: het duurde langer dan %2 ms</translation>
     </message>
     <message>
         <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Het openbare adres leidt om naar %1: een omleiding wordt alleen gevolgd naar een https://-adres of naar deze computer</translation>
     </message>
 </context>
 <context>
@@ -986,19 +989,19 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>Open &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand openen…</translation>
     </message>
     <message>
         <source>Open an ad saved as an HTML or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Een advertentie openen die als HTML- of tekstbestand is opgeslagen</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>Open the ad on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>De advertentie op het klembord openen</translation>
     </message>
 </context>
 <context>
@@ -1125,11 +1128,11 @@ Vertrouw hem alleen als het dezelfde is die de beheerder van de server opgeeft. 
     <name>Startup</name>
     <message>
         <source>Writes an ad for an online auction or classified-ads site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt een advertentie voor een onlineveiling of een advertentiesite.</translation>
     </message>
     <message>
         <source>An ad saved as an HTML or text file, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een als HTML- of tekstbestand opgeslagen advertentie om te openen.</translation>
     </message>
 </context>
 <context>
@@ -1504,11 +1507,11 @@ normaal.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto’s (%1)</translation>
     </message>
 </context>
 <context>
@@ -1539,18 +1542,18 @@ normaal.</translation>
     </message>
     <message>
         <source>Waiting for the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op het wachtwoord…</translation>
     </message>
 </context>
 <context>
     <name>UploadSettings</name>
     <message>
         <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploadsoort “%1” is onbekend: die moet “webdav” of “sftp” zijn</translation>
     </message>
     <message>
         <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>De uploadinstelling %1 is langer dan %2 tekens: vul een kortere in bij “Foto’s uploaden…”</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1634,7 @@ normaal.</translation>
     <name>WaitingAdsFormat</name>
     <message>
         <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen lijst van advertenties die wachten op opname in de geschiedenis van deze versie van Plakaro</translation>
     </message>
 </context>
 <context>

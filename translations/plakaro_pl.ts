@@ -43,22 +43,22 @@
     <name>AdFile</name>
     <message>
         <source>The file %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku %1: %2</translation>
     </message>
     <message>
         <source>The file %1 is larger than 20 MB; an ad is never that large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest większy niż 20 MB; żadne ogłoszenie nie jest tak duże.</translation>
     </message>
 </context>
 <context>
     <name>AdFileDialog</name>
     <message>
         <source>Open an Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ogłoszenie</translation>
     </message>
     <message>
         <source>Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogłoszenia (*.html *.htm *.txt *.HTML *.HTM *.TXT);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -143,35 +143,35 @@
     <name>AdOpener</name>
     <message>
         <source>This text is not an ad made in Plakaro&apos;s format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten tekst nie jest ogłoszeniem w formacie Plakaro.</translation>
     </message>
     <message>
         <source>This ad was made with another version of Plakaro. When you finish it, it will carry this version&apos;s footer.</source>
-        <translation type="unfinished"></translation>
+        <translation>To ogłoszenie zostało utworzone w innej wersji Plakaro. Gdy je ukończysz, otrzyma stopkę tej wersji.</translation>
     </message>
     <message>
         <source>The heading&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis zmienił formatowanie tytułu: sprawdź je w podglądzie.</translation>
     </message>
     <message>
         <source>The first picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis zmienił adres zdjęcia głównego: sprawdź go w podglądzie.</translation>
     </message>
     <message>
         <source>The description&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis zmienił formatowanie opisu: sprawdź je w podglądzie.</translation>
     </message>
     <message>
         <source>The second picture&apos;s address was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis zmienił adres drugiego zdjęcia: sprawdź go w podglądzie.</translation>
     </message>
     <message>
         <source>The shipping text&apos;s formatting was changed by the site: check it in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis zmienił formatowanie tekstu o wysyłce: sprawdź je w podglądzie.</translation>
     </message>
     <message>
         <source>A site or an editor rewrote the ad&apos;s tags; your texts came back as they were. When you finish it, the ad is written in Plakaro&apos;s own form again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis lub edytor przepisał znaczniki ogłoszenia; Twoje teksty wróciły bez zmian. Gdy ukończysz ogłoszenie, zostanie ono znów zapisane we własnej postaci Plakaro.</translation>
     </message>
 </context>
 <context>
@@ -182,11 +182,11 @@
     </message>
     <message>
         <source>The preview cannot draw this ad: its elements are nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd nie może wyświetlić tego ogłoszenia: jego elementy są zagnieżdżone na ponad %L1 poziomów. Kontrola ogłoszenia nadal obowiązuje.</translation>
     </message>
     <message>
         <source>The preview cannot draw this ad: it has tables nested more than %L1 levels deep. The listing check still applies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd nie może wyświetlić tego ogłoszenia: zawiera ono tabele zagnieżdżone na ponad %L1 poziomów. Kontrola ogłoszenia nadal obowiązuje.</translation>
     </message>
 </context>
 <context>
@@ -347,72 +347,75 @@
     <name>DraftFolder</name>
     <message>
         <source>it is not a folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest Twój własny folder</translation>
     </message>
 </context>
 <context>
     <name>DraftFormat</name>
     <message>
         <source>it is not a draft (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest wersja robocza (%1)</translation>
     </message>
     <message>
         <source>it is not a draft of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest wersja robocza Plakaro</translation>
     </message>
     <message>
         <source>it is a draft of another version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>to wersja robocza utworzona w innej wersji Plakaro</translation>
     </message>
     <message>
         <source>its field &quot;%1&quot; is missing or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>brakuje w niej pola „%1” lub jest ono uszkodzone</translation>
     </message>
     <message>
         <source>its page is not one of the wizard&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisana w niej strona nie należy do kreatora</translation>
     </message>
 </context>
 <context>
     <name>DraftKeeper</name>
     <message>
         <source>Unfinished ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieukończone ogłoszenie</translation>
     </message>
     <message>
         <source>A draft of an unfinished ad could not be read. It was moved aside, not deleted:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać wersji roboczej nieukończonego ogłoszenia. Przeniesiono ją w inne miejsce, nie usunięto:
+%1</translation>
     </message>
     <message>
         <source>Plakaro ended before this ad was finished. Restore it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Program Plakaro zakończył działanie, zanim ukończono to ogłoszenie. Przywrócić je?</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last changed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”, ostatnia zmiana: %2</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odrzuć</translation>
     </message>
     <message>
         <source>The draft could not be set aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odłożyć wersji roboczej: %1.</translation>
     </message>
     <message>
         <source>Draft not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano wersji roboczej</translation>
     </message>
     <message>
         <source>The ad being written cannot be kept safe in %1: %2.
 
 Plakaro goes on working and the ad still finishes as usual, but what is typed now would be lost if the program ended unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można bezpiecznie przechować pisanego ogłoszenia w %1: %2.
+
+Plakaro działa dalej i ogłoszenie można jak zwykle ukończyć, ale to, co wpiszesz teraz, przepadnie, jeśli program niespodziewanie się zamknie.</translation>
     </message>
 </context>
 <context>
@@ -591,10 +594,10 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message numerus="yes">
         <source>… and %Ln more like these.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… i jeszcze %Ln podobna uwaga.</numerusform>
+            <numerusform>… i jeszcze %Ln podobne uwagi.</numerusform>
+            <numerusform>… i jeszcze %Ln podobnych uwag.</numerusform>
         </translation>
     </message>
 </context>
@@ -631,7 +634,7 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     <name>OrphanDrafts</name>
     <message>
         <source>it is too large for a draft</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży jak na wersję roboczą</translation>
     </message>
 </context>
 <context>
@@ -699,11 +702,11 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The photo %1 is damaged: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie %1 jest uszkodzone: %2</translation>
     </message>
     <message>
         <source>decoding it would take more than %1 MB of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>jego zdekodowanie wymagałoby ponad %1 MB pamięci</translation>
     </message>
 </context>
 <context>
@@ -905,15 +908,15 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres publiczny %1 nie pokazuje przesłanego pliku: trwało to dłużej niż %2 s</translation>
     </message>
     <message>
         <source>The public address %1 does not show the uploaded file: it took longer than %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres publiczny %1 nie pokazuje przesłanego pliku: trwało to dłużej niż %2 ms</translation>
     </message>
     <message>
         <source>The public address redirects to %1: a redirect is followed only to an https:// address or to this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres publiczny przekierowuje do %1: przekierowanie jest wykonywane tylko do adresu https:// lub do tego komputera</translation>
     </message>
 </context>
 <context>
@@ -988,19 +991,19 @@ Plakaro goes on working and the ad still finishes as usual, but what is typed no
     </message>
     <message>
         <source>Open &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;plik…</translation>
     </message>
     <message>
         <source>Open an ad saved as an HTML or text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ogłoszenie zapisane jako plik HTML lub tekstowy</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>Open the ad on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ogłoszenie ze schowka</translation>
     </message>
 </context>
 <context>
@@ -1127,11 +1130,11 @@ Ufaj mu tylko wtedy, gdy jest taki sam jak odcisk podany przez właściciela ser
     <name>Startup</name>
     <message>
         <source>Writes an ad for an online auction or classified-ads site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy ogłoszenie dla internetowego serwisu aukcyjnego lub ogłoszeniowego.</translation>
     </message>
     <message>
         <source>An ad saved as an HTML or text file, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogłoszenie do otwarcia, zapisane jako plik HTML lub tekstowy.</translation>
     </message>
 </context>
 <context>
@@ -1507,11 +1510,11 @@ Zobaczysz niezrozumiały tekst. To normalne.</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcia (%1)</translation>
     </message>
 </context>
 <context>
@@ -1542,18 +1545,18 @@ Zobaczysz niezrozumiały tekst. To normalne.</translation>
     </message>
     <message>
         <source>Waiting for the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na hasło…</translation>
     </message>
 </context>
 <context>
     <name>UploadSettings</name>
     <message>
         <source>The upload kind &quot;%1&quot; is not known: it is &quot;webdav&quot; or &quot;sftp&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany rodzaj przesyłania „%1”: dozwolone są „webdav” i „sftp”</translation>
     </message>
     <message>
         <source>The upload setting %1 is longer than %2 characters: enter a shorter one in &quot;Picture Upload…&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie przesyłania %1 ma ponad %2 znaków: wpisz krótsze w „Przesyłanie zdjęć…”</translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1637,7 @@ Zobaczysz niezrozumiały tekst. To normalne.</translation>
     <name>WaitingAdsFormat</name>
     <message>
         <source>it is not a list of ads waiting for the history of this version of Plakaro</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest lista ogłoszeń czekających na zapis w historii tej wersji Plakaro</translation>
     </message>
 </context>
 <context>
