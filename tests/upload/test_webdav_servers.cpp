@@ -1,12 +1,14 @@
 // The same upload against each common WebDAV server, as Debian packages it, started on
 // 127.0.0.1 for the row: into folders that are not there yet (each server says so in its own
 // way: 409, 404 or 500), again over the same name, seen at the public address, refused with a
-// wrong password, and removed.
+// wrong password, and removed. And a server whose 500 is a real fault: the folders are tried
+// once, then its answer is said.
 #include "core/preview/PreviewOptions.h"
 #include "modules/upload/PublicCheck.h"
 #include "modules/upload/WebDavTransfer.h"
 #include "tests/TestFiles.h"
 #include "tests/preview/LocalNetworkOnly.h"
+#include "tests/preview/LocalWebServer.h"
 #include "tests/upload/LocalDavServer.h"
 
 #include <QTest>
@@ -104,6 +106,32 @@ private slots:
         QVERIFY(outcome);
         QVERIFY2(outcome->end == StepOutcome::End::Done, qPrintable(outcome->reason));
         QVERIFY(!QFile::exists(server.filePath("ads/2026/may/photo.jpg")));
+    }
+
+    void aFaultyServerIsTriedOnce()
+    {
+        LocalWebServer server;
+        QVERIFY(server.listening());
+        LocalWebServer::Response fault;
+        fault.status = 500;
+        fault.contentType = "text/plain";
+        server.answer("/dav/ads/photo.jpg", fault);
+        LocalWebServer::Response there;
+        there.status = 405;
+        there.contentType = "text/plain";
+        server.answer("/dav/ads/", there);
+
+        WebDavTransfer transfer(server.url("/dav"), "ads", LocalDavServer::user,
+                                LocalDavServer::password);
+        transfer.start("photo.jpg", "small");
+        const auto outcome = outcomeOf(transfer);
+        QVERIFY(outcome);
+        QCOMPARE(outcome->end, StepOutcome::End::Failed);
+        QVERIFY2(outcome->reason.startsWith("The server answered 500 ") &&
+                     outcome->reason.endsWith("/dav/ads/photo.jpg"),
+                 qPrintable(outcome->reason));
+        QCOMPARE(server.requestCount("/dav/ads/"), 1);
+        QCOMPARE(server.requestCount("/dav/ads/photo.jpg"), 2);
     }
 };
 
