@@ -1,5 +1,6 @@
 #include "ui/Startup.h"
 
+#include "core/common/AppError.h"
 #include "ui/mainwindow/sdimain.h"
 #include "ui/services/ErrorGuard.h"
 #include "ui/services/Pictures.h"
@@ -30,7 +31,7 @@ int runPlakaro(const MainFormFactory& createMainForm)
     } catch (const std::exception& error) {
         // Without its main window (for instance without a spelling dictionary) the program
         // cannot run at all.
-        showErrorBox(nullptr, QString::fromLocal8Bit(error.what()));
+        showErrorBox(nullptr, errorText(error));
         return 1;
     }
 

@@ -108,42 +108,35 @@ QString reason(Kind kind)
     return {};
 }
 
-bool openForReading(QFile& file, const QString& path, QString* why)
+Result<> openForReading(QFile& file, const QString& path)
 {
     const Found found = find(path);
-    if (found.kind != Kind::Regular) {
-        *why = found.kind == Kind::Missing ? QString::fromLocal8Bit(std::strerror(ENOENT))
-                                           : reason(found.kind);
-        return false;
-    }
+    if (found.kind != Kind::Regular)
+        return Failure{found.kind == Kind::Missing ? QString::fromLocal8Bit(std::strerror(ENOENT))
+                                                   : reason(found.kind)};
     // Without blocking: the entry may have been swapped for a FIFO since it was looked at.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *why = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
+    if (fd < 0)
+        return Failure{QString::fromLocal8Bit(std::strerror(errno))};
     struct stat opened = {};
     if (::fstat(fd, &opened) != 0 || opened.st_dev != found.target.st_dev ||
         opened.st_ino != found.target.st_ino || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        *why = reason(Kind::NotRegular);
-        return false;
+        return Failure{reason(Kind::NotRegular)};
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        *why = file.errorString();
-        return false;
+        return Failure{file.errorString()};
     }
-    return true;
+    return Result<>::success();
 }
 
-bool mayReplace(const QString& path, QString* why)
+Result<> mayReplace(const QString& path)
 {
     const Kind kind = inspect(path);
     if (kind == Kind::Missing || kind == Kind::Regular)
-        return true;
-    *why = reason(kind);
-    return false;
+        return Result<>::success();
+    return Failure{reason(kind)};
 }
 
 } // namespace OwnedFile

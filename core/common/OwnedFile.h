@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 class QFile;
@@ -26,12 +28,12 @@ Kind inspect(const QString& path);
 // Why a file of that kind is not used; empty for Missing and Regular.
 QString reason(Kind kind);
 
-// Opens PATH for reading without ever blocking, when it is a regular file under the rule. False
-// otherwise, with the reason in *WHY (errno's text when the file itself cannot be opened).
-bool openForReading(QFile& file, const QString& path, QString* why);
+// Opens FILE on PATH for reading without ever blocking, when it is a regular file under the rule;
+// else the reason (errno's text when the file itself cannot be opened).
+Result<> openForReading(QFile& file, const QString& path);
 
 // Whether a save may put a new file at PATH: nothing is there, or a regular file under the rule
-// (a link that may be followed is written through). False with the reason in *WHY otherwise.
-bool mayReplace(const QString& path, QString* why);
+// (a link that may be followed is written through); else the reason.
+Result<> mayReplace(const QString& path);
 
 } // namespace OwnedFile

@@ -60,7 +60,7 @@ std::string storedText(const QSettings& settings, const QString& section, const 
         QString text = value.toString();
         if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
             text.truncate(nul);
-        return text.toLocal8Bit().toStdString();
+        return text.toStdString();
     }
     if (holdsData(value))
         throw SettingsError(
@@ -81,11 +81,6 @@ void loadShippingInto(const ShippingLocations& shipping, DefaultsState& defaults
 }
 
 } // namespace
-
-SettingsError::SettingsError(const QString& message)
-    : std::runtime_error(message.toLocal8Bit().toStdString())
-{
-}
 
 void loadDefaultsFrom(QSettings& settings, const ShippingLocations& shipping,
                       DefaultsState& defaults)

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "core/common/SettingsError.h"
 #include "core/defaults/DefaultsState.h"
 #include "core/defaults/ShippingLocations.h"
 
 #include <QString>
 
-#include <stdexcept>
-
 class QSettings;
-
-// A settings value of the wrong kind while loading, or settings that cannot be written.
-class SettingsError : public std::runtime_error
-{
-public:
-    explicit SettingsError(const QString& message);
-};
 
 // The settings were saved, the shipping text could be written nowhere.
 class ShippingSaveError : public SettingsError

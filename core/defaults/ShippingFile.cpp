@@ -30,27 +30,24 @@ QString memoTextFromBytes(const QByteArray& fileBytes)
     return memoText;
 }
 
-ShippingSave writeShippingFile(const QString& path, const QString& text, QString& why)
+ShippingSaveResult writeShippingFile(const QString& path, const QString& text)
 {
     // Never through a link someone else owns, nor onto a FIFO or a device.
-    if (!OwnedFile::mayReplace(path, &why))
-        return ShippingSave::NotCreated;
+    if (const Result<> replaceable = OwnedFile::mayReplace(path); !replaceable)
+        return {ShippingSave::NotCreated, replaceable.reason()};
     const std::string bytes = shippingFileBytes(bytesOf(text.toLocal8Bit()));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        why = file.errorString();
-        return ShippingSave::NotCreated;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return {ShippingSave::NotCreated, file.errorString()};
     const auto size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
-        why = file.errorString();
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return ShippingSave::NotWritten;
+        return {ShippingSave::NotWritten, reason};
     }
     if (file.commit())
-        return ShippingSave::Saved;
-    why = file.errorString();
-    return ShippingSave::NotWritten;
+        return {};
+    return {ShippingSave::NotWritten, file.errorString()};
 }
 
 } // namespace
@@ -63,8 +60,7 @@ QString shippingFilePath(const QString& directory)
 std::optional<QString> loadShippingText(const QString& directory)
 {
     QFile file;
-    QString why;
-    if (!OwnedFile::openForReading(file, shippingFilePath(directory), &why))
+    if (!OwnedFile::openForReading(file, shippingFilePath(directory)))
         return std::nullopt;
     try {
         const QByteArray bytes = file.readAll();
@@ -77,11 +73,7 @@ std::optional<QString> loadShippingText(const QString& directory)
     }
 }
 
-ShippingSave saveShippingText(const QString& directory, const QString& text, QString* why)
+ShippingSaveResult saveShippingText(const QString& directory, const QString& text)
 {
-    QString reason;
-    const ShippingSave result = writeShippingFile(shippingFilePath(directory), text, reason);
-    if (why)
-        *why = reason;
-    return result;
+    return writeShippingFile(shippingFilePath(directory), text);
 }

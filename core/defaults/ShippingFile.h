@@ -20,8 +20,16 @@ enum class ShippingSave {
     NotWritten,
 };
 
+// How a save ended, and why when the text was not saved. Where it stopped decides whether the
+// user's own copy is tried next (see ShippingLocations.h).
+struct ShippingSaveResult
+{
+    ShippingSave stage = ShippingSave::Saved;
+    QString reason;
+
+    explicit operator bool() const { return stage == ShippingSave::Saved; }
+};
+
 // Replaces the file with the text in one atomic step. When that fails, the old file is left
-// exactly as it was, and *WHY (when given) says why. What OwnedFile::mayReplace refuses is
-// NotCreated.
-ShippingSave saveShippingText(const QString& directory, const QString& text,
-                              QString* why = nullptr);
+// exactly as it was. What OwnedFile::mayReplace refuses is NotCreated.
+ShippingSaveResult saveShippingText(const QString& directory, const QString& text);

@@ -15,14 +15,11 @@ bool userCopyExists(const ShippingLocations& locations)
            OwnedFile::inspect(shippingFilePath(locations.userFolder)) != OwnedFile::Kind::Missing;
 }
 
-ShippingSaveOutcome saveIn(const QString& folder, const QString& text, ShippingSave& result)
+ShippingSaveOutcome outcomeOf(const QString& folder, const ShippingSaveResult& result)
 {
-    ShippingSaveOutcome outcome;
-    outcome.failedFile = shippingFilePath(folder);
-    result = saveShippingText(folder, text, &outcome.reason);
-    if (result == ShippingSave::Saved)
+    if (result)
         return {true, {}, {}};
-    return outcome;
+    return {false, shippingFilePath(folder), result.reason};
 }
 
 ShippingSaveOutcome saveUserCopy(const ShippingLocations& locations, const QString& text)
@@ -30,8 +27,7 @@ ShippingSaveOutcome saveUserCopy(const ShippingLocations& locations, const QStri
     if (!QDir().mkpath(locations.userFolder))
         return {false, shippingFilePath(locations.userFolder),
                 QCoreApplication::translate("ShippingLocations", "its folder cannot be made")};
-    ShippingSave result{};
-    return saveIn(locations.userFolder, text, result);
+    return outcomeOf(locations.userFolder, saveShippingText(locations.userFolder, text));
 }
 
 } // namespace
@@ -45,11 +41,10 @@ std::optional<QString> loadShippingTextFrom(const ShippingLocations& locations)
 
 ShippingSaveOutcome saveShippingTextTo(const ShippingLocations& locations, const QString& text)
 {
-    ShippingSave result{};
     if (userCopyExists(locations))
-        return saveIn(locations.userFolder, text, result);
-    const ShippingSaveOutcome beside = saveIn(locations.programFolder, text, result);
-    if (result == ShippingSave::NotCreated && !locations.userFolder.isEmpty())
+        return outcomeOf(locations.userFolder, saveShippingText(locations.userFolder, text));
+    const ShippingSaveResult beside = saveShippingText(locations.programFolder, text);
+    if (beside.stage == ShippingSave::NotCreated && !locations.userFolder.isEmpty())
         return saveUserCopy(locations, text);
-    return beside;
+    return outcomeOf(locations.programFolder, beside);
 }

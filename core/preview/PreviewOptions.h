@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "core/compose/AdContent.h"
 #include "core/listing/EntryEdit.h"
 
@@ -20,18 +21,17 @@ using AdContentSource = std::function<AdContent()>;
 using CommandGuard = std::function<void(QWidget* parent, const std::function<void()>& body)>;
 
 // Makes EDIT in the wizard's field of its entry, as an edit of the field that Ctrl+Z there takes
-// back. Returns an empty text once made, else why it was not, in words for the seller.
-using EntryEditor = std::function<QString(const EntryEdit& edit)>;
+// back; else why it was not, in words for the seller.
+using EntryEditor = std::function<Result<>(const EntryEdit& edit)>;
 
 // Starts the upload of the photo at PATH into the picture entry EXPECTED names, in place of the
 // entry's text, which EXPECTED holds whole: the program's own photo upload, with its questions,
-// progress and errors. The entry changes only once the upload is checked. Returns an empty text
-// once started, else why not, in words for the seller.
-using PhotoUploadStarter = std::function<QString(const EntryEdit& expected, const QString& path)>;
+// progress and errors. The entry changes only once the upload is checked. Fails, saying why in
+// words for the seller, when the upload cannot start.
+using PhotoUploadStarter = std::function<Result<>(const EntryEdit& expected, const QString& path)>;
 
-// Keeps the seller's choice of listing profile (its id) for later runs. Returns an empty text
-// once kept, else why it was not.
-using ProfileKeeper = std::function<QString(const QString& profileId)>;
+// Keeps the seller's choice of listing profile (its id) for later runs; else why it was not.
+using ProfileKeeper = std::function<Result<>(const QString& profileId)>;
 
 // How the preview fetches its pictures.
 struct PictureLimits

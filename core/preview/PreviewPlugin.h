@@ -45,5 +45,5 @@ public:
                                                           EntryEditor editor) = 0;
 };
 
-#define PlakaroPreviewPlugin_iid "example.plakaro.PreviewPlugin/3"
+#define PlakaroPreviewPlugin_iid "example.plakaro.PreviewPlugin/4"
 Q_DECLARE_INTERFACE(PreviewPlugin, PlakaroPreviewPlugin_iid)

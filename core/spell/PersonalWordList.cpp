@@ -21,10 +21,10 @@ QStringList PersonalWordList::readWords(const QString& filePath)
     if (OwnedFile::inspect(filePath) == OwnedFile::Kind::Missing)
         return {};
     QFile file;
-    QString why;
-    if (!OwnedFile::openForReading(file, filePath, &why))
-        throw AppError(QCoreApplication::translate("PersonalWordList", "Cannot read the personal word list %1: %2")
-                           .arg(QDir::toNativeSeparators(filePath), why));
+    if (const Result<> opened = OwnedFile::openForReading(file, filePath); !opened)
+        throw AppError(QCoreApplication::translate("PersonalWordList",
+                                                   "Cannot read the personal word list %1: %2")
+                           .arg(QDir::toNativeSeparators(filePath), opened.reason()));
     QStringList words;
     const QString content = QString::fromUtf8(file.readAll());
     for (QStringView line : QStringView(content).split(u'\n')) {
@@ -68,8 +68,8 @@ void PersonalWordList::save() const
     };
     if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
         throw fail(QCoreApplication::translate("PersonalWordList", "its folder cannot be made"));
-    if (QString why; !OwnedFile::mayReplace(m_filePath, &why))
-        throw fail(why);
+    if (const Result<> replaceable = OwnedFile::mayReplace(m_filePath); !replaceable)
+        throw fail(replaceable.reason());
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))
         throw fail(file.errorString());

@@ -28,10 +28,9 @@ void SpellDictionary::load()
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& error) {
-        throw AppError(
-            QCoreApplication::translate("SpellDictionary",
-                                        "Cannot load the spelling dictionary %1: %2")
-                .arg(QDir::toNativeSeparators(m_files.affPath), QString::fromUtf8(error.what())));
+        throw AppError(QCoreApplication::translate("SpellDictionary",
+                                                   "Cannot load the spelling dictionary %1: %2")
+                           .arg(QDir::toNativeSeparators(m_files.affPath), errorText(error)));
     }
     m_dictionary = std::move(dictionary);
 }

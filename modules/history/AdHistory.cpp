@@ -1,6 +1,7 @@
 #include "modules/history/AdHistory.h"
 
 #include "core/common/AdText.h"
+#include "core/common/AppError.h"
 #include "core/common/OwnedFile.h"
 #include "modules/history/EntryKey.h"
 #include "modules/history/FtsQuery.h"
@@ -111,7 +112,7 @@ QString reasonOfCurrentException()
     } catch (const std::bad_alloc&) {
         return QCoreApplication::translate("AdHistory", "out of memory");
     } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
+        return errorText(error);
     } catch (...) {
         return QCoreApplication::translate("AdHistory", "unknown error");
     }
@@ -234,11 +235,11 @@ void AdHistory::openFile()
         throw SqlFailure(QCoreApplication::translate("AdHistory", "its folder cannot be made"));
     // SQLite would block on a FIFO for ever, and write through any link.
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QString why; !OwnedFile::mayReplace(m_filePath + suffix, &why))
-            throw SqlFailure(suffix.isEmpty()
-                                 ? why
-                                 : QStringLiteral("%1%2: %3")
-                                       .arg(QFileInfo(m_filePath).fileName(), suffix, why));
+        if (const Result<> replaceable = OwnedFile::mayReplace(m_filePath + suffix); !replaceable)
+            throw SqlFailure(suffix.isEmpty() ? replaceable.reason()
+                                              : QStringLiteral("%1%2: %3")
+                                                    .arg(QFileInfo(m_filePath).fileName(), suffix,
+                                                         replaceable.reason()));
     }
     // A file that is plainly no database is moved aside before SQLite touches it or its "-wal"
     // file; one whose damage shows only in its pages, after the first read.

@@ -1,5 +1,7 @@
 #include "modules/preview/AdRenderer.h"
 
+#include "core/common/AppError.h"
+
 #include <QCoreApplication>
 
 AdRenderer::AdRenderer(QObject* parent) : QObject(parent), m_worker(new QObject)
@@ -39,7 +41,7 @@ void AdRenderer::start(RenderRequest request)
             try {
                 *ad = renderAd(*shared, m_stopping);
             } catch (const std::exception& error) {
-                ad->failure = QString::fromLocal8Bit(error.what());
+                ad->failure = errorText(error);
             } catch (...) {
                 ad->failure = QCoreApplication::translate("AdRenderer", "unknown error");
             }

@@ -276,10 +276,10 @@ void PreviewWindow::chooseProfile(int index)
     const QString id = m_profileChoice->itemData(index).toString();
     m_profile = &::listingProfile(id.toStdString());
     if (m_options.keepListingProfile) {
-        const QString refusal = m_options.keepListingProfile(id);
-        sayAboutFix(refusal.isEmpty() ? QString()
-                                      : tr("The choice of “%1” is not kept for the next time: %2")
-                                            .arg(m_profile->displayName(), refusal));
+        const Result<> kept = m_options.keepListingProfile(id);
+        sayAboutFix(kept ? QString()
+                         : tr("The choice of “%1” is not kept for the next time: %2")
+                               .arg(m_profile->displayName(), kept.reason()));
     }
     refreshNow();
 }
@@ -324,16 +324,16 @@ void PreviewWindow::applyFix(int index)
 // follows that change as any other.
 void PreviewWindow::startUpload(const ListingFix& fix)
 {
-    sayAboutFix(m_options.uploadPhoto ? m_options.uploadPhoto(fix.edit, fix.photoPath)
+    sayAboutFix(m_options.uploadPhoto ? m_options.uploadPhoto(fix.edit, fix.photoPath).reason()
                                       : tr("Photos cannot be uploaded from here."));
 }
 
 void PreviewWindow::makeEdit(const EntryEdit& edit)
 {
-    const QString refusal =
-        m_editor ? m_editor(edit) : tr("The entries cannot be changed from here.");
-    sayAboutFix(refusal);
-    if (!refusal.isEmpty())
+    const Result<> made =
+        m_editor ? m_editor(edit) : Failure{tr("The entries cannot be changed from here.")};
+    sayAboutFix(made.reason());
+    if (!made)
         return;
     // Until the check has seen the edit, the other fixes may be out of date.
     m_refocusFix = focusedFix();

@@ -37,7 +37,7 @@ struct Store
         try {
             load(defaults);
         } catch (const SettingsError& error) {
-            return QString::fromLocal8Bit(error.what());
+            return error.message();
         }
         return QStringLiteral("<no error>");
     }
@@ -238,7 +238,7 @@ private slots:
         try {
             saveDefaultsTo(settings, {store.shippingFolder, QString()}, window.state);
         } catch (const SettingsError& error) {
-            message = QString::fromLocal8Bit(error.what());
+            message = error.message();
         }
         QCOMPARE(message, QStringLiteral("Failed to create key Color"));
         // Not saved, so still changed: the next close asks again.
@@ -257,7 +257,7 @@ private slots:
         try {
             store.save(window);
         } catch (const ShippingSaveError& error) {
-            message = QString::fromLocal8Bit(error.what());
+            message = error.message();
         }
 
         QVERIFY2(message.startsWith(

@@ -71,10 +71,10 @@ private slots:
         QVERIFY(HostileEntries::plant(kind, path, dir.filePath("spare"), secret));
         const QByteArray before = HostileEntries::fingerprint(path);
 
-        QString why;
-        QCOMPARE(saveShippingText(places.userFolder, QStringLiteral("mine"), &why),
-                 ShippingSave::NotCreated);
-        QVERIFY(!why.isEmpty());
+        const ShippingSaveResult saved =
+            saveShippingText(places.userFolder, QStringLiteral("mine"));
+        QCOMPARE(saved.stage, ShippingSave::NotCreated);
+        QVERIFY(!saved.reason.isEmpty());
         QVERIFY(!saveShippingTextTo(places, QStringLiteral("mine")));
         QCOMPARE(HostileEntries::fingerprint(path), before);
         QVERIFY(!QFile::exists(shippingFilePath(places.programFolder)));
@@ -90,7 +90,8 @@ private slots:
         QVERIFY(QFile::link(target, link));
 
         QCOMPARE(loadShippingText(dir.filePath("app")), QStringLiteral("Own\ntext"));
-        QCOMPARE(saveShippingText(dir.filePath("app"), QStringLiteral("New")), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.filePath("app"), QStringLiteral("New")).stage,
+                 ShippingSave::Saved);
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
         QCOMPARE(fileBytes(target), QByteArray("New"));
     }

@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
-        QCOMPARE(saveShippingText(dir.path(), text), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.path(), text).stage, ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), bytes);
         const std::optional<QString> loaded = loadShippingText(dir.path());
         QVERIFY(loaded.has_value());
@@ -132,7 +132,7 @@ private slots:
         writeBytes(dir.filePath("shipping.cfg"), "Buyer pays.\nCash only.");
         const std::optional<QString> loaded = loadShippingText(dir.path());
         QVERIFY(loaded.has_value());
-        QCOMPARE(saveShippingText(dir.path(), *loaded), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.path(), *loaded).stage, ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), QByteArray("Buyer pays.\r\nCash only."));
     }
 
@@ -149,7 +149,7 @@ private slots:
     {
         QTemporaryDir dir;
         writeBytes(dir.filePath("shipping.cfg"), QByteArray(5000, 'x'));
-        QCOMPARE(saveShippingText(dir.path(), QStringLiteral("short")), ShippingSave::Saved);
+        QCOMPARE(saveShippingText(dir.path(), QStringLiteral("short")).stage, ShippingSave::Saved);
         QCOMPARE(fileBytes(dir.filePath("shipping.cfg")), QByteArray("short"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"shipping.cfg"});
@@ -160,7 +160,7 @@ private slots:
         // Below a regular file nothing can be created, not even by root.
         QTemporaryDir dir;
         writeBytes(dir.filePath("plain"), "x");
-        QCOMPARE(saveShippingText(dir.filePath("plain"), QStringLiteral("text")),
+        QCOMPARE(saveShippingText(dir.filePath("plain"), QStringLiteral("text")).stage,
                  ShippingSave::NotCreated);
         QCOMPARE(fileBytes(dir.filePath("plain")), QByteArray("x"));
     }
@@ -169,7 +169,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("shipping.cfg/inside"));
-        QCOMPARE(saveShippingText(dir.path(), QStringLiteral("text")), ShippingSave::NotCreated);
+        QCOMPARE(saveShippingText(dir.path(), QStringLiteral("text")).stage,
+                 ShippingSave::NotCreated);
         QVERIFY(QFileInfo(dir.filePath("shipping.cfg/inside")).isDir());
     }
 };

@@ -124,7 +124,7 @@ private slots:
         try {
             saveDefaultsTo(settings, places.locations, defaults);
         } catch (const SettingsError& error) {
-            message = QString::fromLocal8Bit(error.what());
+            message = error.message();
         }
         QCOMPARE(places.programFile(), programAfter);
         QCOMPARE(places.userFile(), userAfter);

@@ -32,18 +32,18 @@ struct FixingPreview
         options.listingProfile = profile;
         options.keepListingProfile = [this](const QString& id) {
             kept << id;
-            return QString();
+            return Result<>::success();
         };
         window = std::make_unique<PreviewWindow>([this] { return content; }, runGuarded, options,
-                                                 [this](const EntryEdit& edit) {
+                                                 [this](const EntryEdit& edit) -> Result<> {
                                                      edits.push_back(edit);
                                                      const auto edited = editedText(
                                                          *entryText(content, edit.entry), edit);
                                                      if (!edited)
-                                                         return QStringLiteral("changed since");
+                                                         return Failure{"changed since"};
                                                      *entryText(content, edit.entry) = *edited;
                                                      window->entriesChanged();
-                                                     return QString();
+                                                     return Result<>::success();
                                                  });
     }
 

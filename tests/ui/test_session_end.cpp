@@ -12,11 +12,6 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
-
-#include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 
@@ -51,39 +46,23 @@ struct Questions : AnsweredBoxes
     int asked() const { return count(question) == shown.size() ? count(question) : -1; }
 };
 
-// What reaches standard error while it lives.
-class StandardError
+// What the program logs while it lives (on standard error, outside the test).
+class LoggedMessages
 {
 public:
-    StandardError()
-    {
-        QVERIFY(m_file.open());
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardError() { restore(); }
+    LoggedMessages() : m_previous(qInstallMessageHandler(record)) { s_text.clear(); }
+    ~LoggedMessages() { qInstallMessageHandler(m_previous); }
 
-    QByteArray text()
-    {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
+    QByteArray text() const { return s_text; }
 
 private:
-    void restore()
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
     {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
+        s_text += message.toUtf8() + '\n';
     }
 
-    QTemporaryFile m_file;
-    int m_saved = -1;
+    static inline QByteArray s_text;
+    QtMessageHandler m_previous;
 };
 
 // Takes the application's Quit event after the window has seen it, so that the test process
@@ -150,7 +129,7 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("sessionEnds");
         QTest::addColumn<QByteArray>("shippingAfter");
-        QTest::addColumn<bool>("noteOnStandardError");
+        QTest::addColumn<bool>("noteLogged");
         const QStringList askAndRelease{"allowsInteraction", "release"};
         const QByteArray saved = changedShipping.toUtf8();
         QTest::newRow("nothing changed: nothing to ask")
@@ -178,23 +157,23 @@ private slots:
         QFETCH(int, asked);
         QFETCH(bool, sessionEnds);
         QFETCH(QByteArray, shippingAfter);
-        QFETCH(bool, noteOnStandardError);
+        QFETCH(bool, noteLogged);
         Questions questions;
         questions.answers = {QMessageBox::StandardButton(answer)};
         const auto form = startWithShipping(changed);
         RecordedSessionEnd request(interaction);
 
-        StandardError standardError;
+        LoggedMessages logged;
         form->answerSessionEnd(request);
         if (sessionEnds)
             sessionEndsTheProgram(*form);
-        const QByteArray note = standardError.text();
+        const QByteArray note = logged.text();
 
         QCOMPARE(request.calls, calls);
         QCOMPARE(questions.asked(), asked);
         QCOMPARE(form->isVisible(), !sessionEnds);
         QCOMPARE(fileBytes(shippingPath()), shippingAfter);
-        QCOMPARE(note.contains(notSavedNote), noteOnStandardError);
+        QCOMPARE(note.contains(notSavedNote), noteLogged);
     }
 
     // The session manager may ask again in the same session end: the answer stands. Should the
@@ -227,9 +206,9 @@ private slots:
     {
         Questions questions;
         const auto form = startWithShipping(true);
-        StandardError standardError;
+        LoggedMessages logged;
         sessionEndsTheProgram(*form);
-        QVERIFY(standardError.text().contains(notSavedNote));
+        QVERIFY(logged.text().contains(notSavedNote));
         QCOMPARE(questions.asked(), 0);
         QVERIFY(!form->isVisible());
         QCOMPARE(fileBytes(shippingPath()), storedShipping);

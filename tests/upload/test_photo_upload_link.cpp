@@ -384,11 +384,11 @@ private slots:
         const PasswordAnswer::ScopedHandler password(answerPassword(LocalDavServer::password));
         AnsweredBoxes boxes;
 
-        QCOMPARE(fixer.uploadPhoto(stale, m_otherPhoto, *form.photoUpload()),
+        QCOMPARE(fixer.uploadPhoto(stale, m_otherPhoto, *form.photoUpload()).reason(),
                  QString("“Second Picture” has changed since it was checked; the check follows "
                          "it now."));
         const EntryEdit heading{AdEntry::Heading, {{0, 0, {}, {}}}};
-        QVERIFY(!fixer.uploadPhoto(heading, m_otherPhoto, *form.photoUpload()).isEmpty());
+        QVERIFY(!fixer.uploadPhoto(heading, m_otherPhoto, *form.photoUpload()));
         QTest::qWait(300);
         QCOMPARE(field->text(), m_otherPhoto + "x");
         QCOMPARE(m_passwordQuestions, 0);

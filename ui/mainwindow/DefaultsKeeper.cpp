@@ -1,9 +1,9 @@
 #include "ui/mainwindow/DefaultsKeeper.h"
 
+#include "core/common/ProgramSettings.h"
 #include "core/defaults/DefaultsStore.h"
 #include "ui/dialogs/ColorDialog.h"
 #include "ui/mainwindow/MemoText.h"
-#include "ui/mainwindow/ProgramSettings.h"
 #include "ui/services/ColorName.h"
 #include "ui/services/MessageBox.h"
 

@@ -33,8 +33,9 @@ public:
 
     const DefaultsState& state() const { return m_defaults; }
 
-    // From the settings and "shipping.cfg" into the controls, and back. Saving throws AppError
-    // (the settings' own error) when they cannot be written.
+    // From the settings and "shipping.cfg" into the controls, and back. Saving throws
+    // SettingsError (an AppError) when the settings cannot be written, ShippingSaveError when the
+    // shipping text cannot (see core/defaults/DefaultsStore.h).
     void load();
     void save();
 

@@ -50,10 +50,6 @@ void replaceIn(QPlainTextEdit* memo, const Difference& change)
     cursor.endEditBlock();
 }
 
-} // namespace
-
-namespace {
-
 // The wizard's control of an entry: a line, a memo, or none for what the seller does not type.
 struct EntryField
 {
@@ -99,36 +95,36 @@ QString changedReason(AdEntry entry)
 
 } // namespace
 
-QString EntryFixer::apply(const EntryEdit& edit) const
+Result<> EntryFixer::apply(const EntryEdit& edit) const
 {
     const EntryField field = fieldOf(m_entries, edit.entry);
     if (!field.exists())
-        return tr("Only the seller's own entries can be changed.");
+        return Failure{tr("Only the seller's own entries can be changed.")};
     if (field.isReadOnly())
-        return spellCheckedReason(edit.entry);
+        return Failure{spellCheckedReason(edit.entry)};
     const QString before = field.text();
     const std::optional<std::string> after = editedText(toAdText(before), edit);
     if (!after)
-        return changedReason(edit.entry);
+        return Failure{changedReason(edit.entry)};
     const Difference change = difference(before, fromAdText(*after));
     if (field.line)
         replaceIn(field.line, change);
     else
         replaceIn(field.memo, change);
-    return {};
+    return Result<>::success();
 }
 
-QString EntryFixer::uploadPhoto(const EntryEdit& expected, const QString& path,
-                                PhotoUploadLink& upload) const
+Result<> EntryFixer::uploadPhoto(const EntryEdit& expected, const QString& path,
+                                 PhotoUploadLink& upload) const
 {
     const bool picture = expected.entry == AdEntry::Picture || expected.entry == AdEntry::Picture2;
     if (!picture || expected.changes.size() != 1)
-        return tr("Only a picture's own entry takes the address of an uploaded photo.");
+        return Failure{tr("Only a picture's own entry takes the address of an uploaded photo.")};
     const EntryField field = fieldOf(m_entries, expected.entry);
     if (field.isReadOnly())
-        return spellCheckedReason(expected.entry);
+        return Failure{spellCheckedReason(expected.entry)};
     if (toAdText(field.text()) != expected.changes.front().replaced)
-        return changedReason(expected.entry);
+        return Failure{changedReason(expected.entry)};
     upload.addPhoto(field.line, path);
-    return {};
+    return Result<>::success();
 }

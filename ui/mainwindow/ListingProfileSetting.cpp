@@ -1,6 +1,6 @@
 #include "ui/mainwindow/ListingProfileSetting.h"
 
-#include "ui/mainwindow/ProgramSettings.h"
+#include "core/common/ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -18,13 +18,13 @@ QString storedListingProfile()
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-QString storeListingProfile(const QString& id)
+Result<> storeListingProfile(const QString& id)
 {
     QSettings settings(settingsOrganization(), settingsApplication());
     settings.setValue(key, id);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        return QCoreApplication::translate("ListingProfileSetting", "%1 cannot be written.")
-            .arg(settings.fileName());
-    return {};
+        return Failure{QCoreApplication::translate("ListingProfileSetting", "%1 cannot be written.")
+                           .arg(settings.fileName())};
+    return Result<>::success();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 // The listing profile the preview checks by, kept in Plakaro.conf as "Preview/ListingProfile"
@@ -9,5 +11,5 @@
 // The kept profile's id; empty when none is kept or the value is not text.
 QString storedListingProfile();
 
-// Keeps ID. Returns an empty text once kept, else why not.
-QString storeListingProfile(const QString& id);
+// Keeps ID; else why not.
+Result<> storeListingProfile(const QString& id);

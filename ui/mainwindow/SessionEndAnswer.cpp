@@ -6,8 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
-
-#include <cstdio>
+#include <QtGlobal>
 
 namespace {
 
@@ -104,8 +103,7 @@ void SessionEndAnswer::endWithoutAsking()
 {
     if (m_agreed || !m_window.defaultsChanged())
         return;
-    std::fputs("Plakaro: the desktop session ended the program without a chance to ask; the "
-               "changed defaults were not saved.\n",
-               stderr);
+    qWarning("Plakaro: the desktop session ended the program without a chance to ask; the "
+             "changed defaults were not saved.");
     m_agreed = true;
 }

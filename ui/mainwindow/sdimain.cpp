@@ -234,11 +234,6 @@ void TMainForm::LoadDefaults()
     m_defaults->load();
 }
 
-void TMainForm::SaveDefaults()
-{
-    m_defaults->save();
-}
-
 void TMainForm::BitBtn2Click(QObject*)
 {
     setActivePage((activePage() + 1) % WizardPageCount);

@@ -27,9 +27,11 @@ class TMainForm;
 }
 
 // The wizard: seven pages (Start, Heading, Image, Description, Shipping, Spelling, Done) with the
-// entries of one ad and the buttons that move between them. Handlers keep the names the buttons
-// are known by; several buttons share one handler, which receives the button as its sender. The
-// work is done by the parts the window owns, each with one concern:
+// entries of one ad and the buttons that move between them. Handlers keep their long-standing
+// names, which are not always the name of the button they serve: SpeedButton4Click is Finish's
+// handler, while the button SpeedButton4 is About (About1Click). Several buttons share one
+// handler, which receives the button as its sender. The work is done by the parts the window
+// owns, each with one concern:
 //   DefaultsKeeper    the colours, the centring, the shipping text, and the question on closing
 //   SessionEndAnswer  the same question when the desktop session ends
 //   SpellCheckRun     the spell-check pass
@@ -62,9 +64,8 @@ public:
     // A default (colour, centring, shipping text) changed since they were loaded or saved.
     bool DefaultsChanged() const;
 
-    // The stored defaults into the window, and back.
+    // The stored defaults into the window (saving happens on closing, through DefaultsKeeper).
     void LoadDefaults();
-    void SaveDefaults();
 
     // Navigation and Finish.
     void BitBtn1Click(QObject* sender);

@@ -1,5 +1,6 @@
 #include "ui/services/ErrorGuard.h"
 
+#include "core/common/AppError.h"
 #include "ui/services/MessageBox.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,6 @@ void runGuarded(QWidget* parent, const std::function<void()>& body)
     } catch (const std::bad_alloc&) {
         showErrorBox(parent, QCoreApplication::translate("ErrorGuard", "Out of memory"));
     } catch (const std::exception& error) {
-        showErrorBox(parent, QString::fromLocal8Bit(error.what()));
+        showErrorBox(parent, errorText(error));
     }
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Plakaro.conf: QSettings of this organization and application, for the defaults and the
-// preview's choice of listing profile alike.
+// Plakaro.conf: QSettings of this organization and application, for the defaults, the preview's
+// choice of listing profile and the upload's settings alike.
 inline QString settingsOrganization()
 {
     return QStringLiteral("Kestrum");
