@@ -143,8 +143,10 @@ void WebDavTransfer::answered(QNetworkReply* reply, Step step)
         return;
     switch (step) {
     case Step::Put:
-        // 409: a folder on the way is missing.
-        if (status == 409 && !m_madeFolder && !m_folder.isEmpty()) {
+        // A folder on the way may be missing: 409 by the WebDAV rules, 404 from servers built
+        // on Go's WebDAV package, 500 from nginx without create_full_put_path. Tried once.
+        if ((status == 409 || status == 404 || status == 500) && !m_madeFolder &&
+            !m_folder.isEmpty()) {
             m_madeFolder = true;
             makeFolder(1);
             return;

@@ -11,8 +11,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // WebDAV over https (or http on this computer): PUT into the folder; when the server says the
-// folder is missing (409), MKCOL it level by level and PUT again. The password is given to the
-// server that asks for it, once: asked again means it was not accepted.
+// folder may be missing (409; 404 or 500 from some servers), MKCOL it level by level and PUT
+// again, once. The password is given to the server that asks for it, once: asked again means
+// it was not accepted.
 class WebDavTransfer : public PhotoTransfer
 {
     Q_OBJECT

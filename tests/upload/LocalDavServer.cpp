@@ -9,83 +9,40 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
-const QString modules = QStringLiteral("/usr/lib/apache2/modules/");
-
-quint16 freePort()
+// Two ports no one listens on now, told apart while both probes hold them.
+std::pair<quint16, quint16> freePorts()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
-
-const char* const tlsConfiguration = R"conf(LoadModule ssl_module %2mod_ssl.so
-LoadModule socache_shmcb_module %2mod_socache_shmcb.so
-SSLEngine on
-SSLCertificateFile "%1/tls/server.crt"
-SSLCertificateKeyFile "%1/tls/server.key"
-SSLSessionCache "shmcb:%1/run/ssl_cache(51200)"
-)conf";
-
-QString configuration(const QString& root, quint16 port, LocalDavServer::Transport transport)
-{
-    QString text;
-    for (const char* module : {"mpm_event", "authz_core", "authn_core", "authn_file", "auth_basic",
-                               "authz_user", "alias", "mime", "dav", "dav_fs"})
-        text += QStringLiteral("LoadModule %1_module %2mod_%1.so\n")
-                    .arg(QLatin1String(module), modules);
-    if (transport == LocalDavServer::Transport::Tls)
-        text += QString::fromLatin1(tlsConfiguration).arg(root, modules);
-    text += QString::fromLatin1(R"conf(ServerRoot "%1"
-ServerName 127.0.0.1
-Listen 127.0.0.1:%2
-PidFile "%1/run/httpd.pid"
-Mutex file:%1/run default
-ErrorLog "%1/logs/error.log"
-LogLevel warn
-StartServers 1
-ServerLimit 1
-ThreadsPerChild 16
-MaxRequestWorkers 16
-MinSpareThreads 1
-MaxSpareThreads 16
-TypesConfig /etc/mime.types
-DavLockDB "%1/run/DavLock"
-DocumentRoot "%1/www"
-<Directory "%1/www">
-    Require all granted
-</Directory>
-Alias /dav "%1/www/files"
-Alias /pub "%1/www/files"
-<Location /dav>
-    Dav On
-    AuthType Basic
-    AuthName "photos"
-    AuthUserFile "%1/htpasswd"
-    Require valid-user
-</Location>
-)conf")
-                .arg(root)
-                .arg(port);
-    return text;
+    QTcpServer first;
+    QTcpServer second;
+    first.listen(QHostAddress::LocalHost);
+    second.listen(QHostAddress::LocalHost);
+    return {first.serverPort(), second.serverPort()};
 }
 
 } // namespace
 
-LocalDavServer::LocalDavServer(Transport transport) : m_transport(transport)
+LocalDavServer::LocalDavServer(Transport transport, DavSoftware software)
+    : m_transport(transport), m_software(software)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
     const QDir root(m_dir.path());
-    for (const char* folder : {"run", "logs", "tls", "www/files"})
+    for (const char* folder : {"run", "logs", "tls", "cache", "www/files"})
         root.mkpath(QLatin1String(folder));
+    std::tie(m_port, m_publicPort) = freePorts();
+    const DavServerLaunch launch = davServerLaunch(
+        m_software, {m_dir.path(), m_port, m_publicPort, m_transport == Transport::Tls});
     if ((m_transport == Transport::Tls && !makeCertificates()) ||
         !run(QStringLiteral("htpasswd"),
              {"-bcB", "-C", "4", root.filePath("htpasswd"), user, password}) ||
-        !writeConfiguration())
+        !writeConfiguration(launch.configuration))
         return;
     // The server's user must reach its files: as root that is "nobody".
     if (AnotherUser::testsRunAsRoot() &&
@@ -94,20 +51,24 @@ LocalDavServer::LocalDavServer(Transport transport) : m_transport(transport)
                                                   QFile::ExeOwner | QFile::ReadOther |
                                                   QFile::ExeOther)))
         return;
-    m_apache.setProcessChannelMode(QProcess::ForwardedChannels);
-    AnotherUser::start(m_apache, QStringLiteral("/usr/sbin/apache2"),
-                       {"-f", root.filePath("httpd.conf"), "-DFOREGROUND"});
-    m_running = waitUntilListening();
+    for (const DavServerCommand& command : launch.commands) {
+        m_processes.push_back(std::make_unique<QProcess>());
+        m_processes.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+        AnotherUser::start(*m_processes.back(), command.program, command.arguments);
+    }
+    m_running = waitUntilListening(launch.commands);
 }
 
 LocalDavServer::~LocalDavServer()
 {
-    if (m_apache.state() == QProcess::NotRunning)
-        return;
-    m_apache.terminate();
-    if (!m_apache.waitForFinished(10'000)) {
-        m_apache.kill();
-        m_apache.waitForFinished(5'000);
+    for (const auto& process : m_processes) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(10'000)) {
+            process->kill();
+            process->waitForFinished(5'000);
+        }
     }
 }
 
@@ -148,33 +109,40 @@ bool LocalDavServer::makeCertificates()
                 extensions, "-out", tls.filePath("server.crt")});
 }
 
-bool LocalDavServer::writeConfiguration()
+bool LocalDavServer::writeConfiguration(const QByteArray& text)
 {
-    m_port = freePort();
-    QFile file(m_dir.filePath("httpd.conf"));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(configuration(m_dir.path(), m_port, m_transport).toUtf8()) < 0) {
-        m_error = QStringLiteral("cannot write httpd.conf");
+    QFile file(m_dir.filePath("server.conf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        m_error = QStringLiteral("cannot write server.conf");
         return false;
     }
     return true;
 }
 
-bool LocalDavServer::waitUntilListening()
+bool LocalDavServer::waitUntilListening(const QList<DavServerCommand>& commands)
 {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (m_apache.state() == QProcess::NotRunning)
-            break;
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, m_port);
-        if (probe.waitForConnected(100))
-            return true;
-        QThread::msleep(50);
+    for (qsizetype index = 0; index < commands.size(); ++index) {
+        const QProcess& process = *m_processes[size_t(index)];
+        bool listening = false;
+        for (int attempt = 0; attempt < 200 && !listening; ++attempt) {
+            if (process.state() == QProcess::NotRunning)
+                break;
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, commands[index].port);
+            listening = probe.waitForConnected(100);
+            if (!listening)
+                QThread::msleep(50);
+        }
+        if (!listening) {
+            QFile log(m_dir.filePath("logs/error.log"));
+            log.open(QIODevice::ReadOnly);
+            m_error = QStringLiteral("%1 (%2) did not start: %3")
+                          .arg(davSoftwareName(m_software), commands[index].program,
+                               QString::fromUtf8(log.readAll()));
+            return false;
+        }
     }
-    QFile log(m_dir.filePath("logs/error.log"));
-    log.open(QIODevice::ReadOnly);
-    m_error = QStringLiteral("apache2 did not start: ") + log.readAll();
-    return false;
+    return true;
 }
 
 QUrl LocalDavServer::davUrl(const QString& path) const
@@ -184,7 +152,9 @@ QUrl LocalDavServer::davUrl(const QString& path) const
 
 QUrl LocalDavServer::publicUrl(const QString& path) const
 {
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2/pub/%3").arg(scheme()).arg(m_port).arg(path));
+    // rclone shows the public view from a server of its own.
+    const quint16 port = m_software == DavSoftware::Rclone ? m_publicPort : m_port;
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/pub/%3").arg(scheme()).arg(port).arg(path));
 }
 
 QString LocalDavServer::scheme() const

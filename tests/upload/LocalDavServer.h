@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/upload/DavServerPrograms.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QSslCertificate>
@@ -7,10 +9,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-// Apache 2 with mod_dav on 127.0.0.1, over TLS with a certificate from a test certificate
-// authority made for this run. /dav/ takes uploads with Basic authentication (user "seller");
-// /pub/ shows the same files to anyone, as a web host's public folder does. Started by the
-// constructor, stopped by the destructor; as root it runs as "nobody" (see AnotherUser.h).
+#include <memory>
+#include <vector>
+
+// A WebDAV server on 127.0.0.1 (Apache 2 with mod_dav unless told otherwise, see
+// DavServerPrograms.h), over TLS with a certificate from a test certificate authority made for
+// this run. /dav/ takes uploads with Basic authentication (user "seller"); /pub/ shows the same
+// files to anyone, as a web host's public folder does. Started by the constructor, stopped by
+// the destructor; as root it runs as "nobody" (see AnotherUser.h).
 class LocalDavServer
 {
 public:
@@ -22,7 +28,8 @@ public:
     // on this computer.
     enum class Transport { Tls, PlainHttp };
 
-    explicit LocalDavServer(Transport transport = Transport::Tls);
+    explicit LocalDavServer(Transport transport = Transport::Tls,
+                            DavSoftware software = DavSoftware::Apache);
     ~LocalDavServer();
 
     // False, with the reason in error(), when the server did not come up.
@@ -42,14 +49,16 @@ public:
 private:
     bool run(const QString& program, const QStringList& arguments);
     bool makeCertificates();
-    bool writeConfiguration();
-    bool waitUntilListening();
+    bool writeConfiguration(const QByteArray& text);
+    bool waitUntilListening(const QList<DavServerCommand>& commands);
     QString scheme() const;
 
     QTemporaryDir m_dir;
     Transport m_transport;
+    DavSoftware m_software;
     quint16 m_port = 0;
-    QProcess m_apache;
+    quint16 m_publicPort = 0;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
     bool m_running = false;
     QString m_error;
 };

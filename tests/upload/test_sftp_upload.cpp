@@ -2,6 +2,7 @@
 // ~/.ssh/known_hosts (unknown: asked, with its fingerprint, and kept only after Yes; changed:
 // refused), the login with the key in ~/.ssh, the folder made, the file written and removed.
 #include "modules/upload/SftpTransfer.h"
+#include "tests/AnotherUser.h"
 #include "tests/TestFiles.h"
 #include "tests/upload/LocalSshServer.h"
 
@@ -123,6 +124,35 @@ private slots:
         QCOMPARE(outcome->end, StepOutcome::End::Failed);
         QVERIFY(outcome->loginRefused);
         QVERIFY2(outcome->reason.contains("did not accept"), qPrintable(outcome->reason));
+    }
+
+    // A web host's account: locked into a folder where the home folder is "/", so the
+    // server's paths are not this computer's. Folders that are not there yet are made.
+    void confinedAccountTakesThePhoto_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << "/upload/ads/2026";
+        QTest::newRow("from the home folder") << "upload/ads/2026";
+    }
+    void confinedAccountTakesThePhoto()
+    {
+        QFETCH(QString, folder);
+        if (!AnotherUser::testsRunAsRoot())
+            QSKIP("sshd confines an account only when it runs as root (as in CI)");
+        const LocalSshServer server(LocalSshServer::Account::Confined);
+        QVERIFY2(server.running(), qPrintable(server.error()));
+        SftpTransfer transfer(server.server(), folder, server.user(),
+                              [](const QString&) { return true; });
+        const QByteArray bytes(100'000, 'c');
+        transfer.start("photo.jpg", bytes);
+        const auto outcome = outcomeOf(transfer);
+        QVERIFY(outcome);
+        QVERIFY2(outcome->end == StepOutcome::End::Done, qPrintable(outcome->reason));
+        QCOMPARE(fileBytes(server.localPath("/upload/ads/2026/photo.jpg")), bytes);
+
+        transfer.remove("photo.jpg");
+        QCOMPARE(outcomeOf(transfer)->end, StepOutcome::End::Done);
+        QVERIFY(!QFile::exists(server.localPath("/upload/ads/2026/photo.jpg")));
     }
 
 private:
