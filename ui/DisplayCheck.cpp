@@ -13,9 +13,10 @@ bool isSet(const char* name)
 // PROGRAM as a shell word: unchanged when it is plain, else in single quotes.
 std::string shellWord(std::string_view program)
 {
-    const bool plain = !program.empty() &&
-                       program.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                 "0123456789_./+-") == std::string_view::npos;
+    const bool plain =
+        !program.empty() &&
+        program.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                  "0123456789_./+-") == std::string_view::npos;
     if (plain)
         return std::string(program);
     std::string quoted = "'";

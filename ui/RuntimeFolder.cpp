@@ -19,9 +19,8 @@ void provideRuntimeFolder()
     const passwd* user = getpwuid(geteuid());
     if (!user)
         return;
-    const QByteArray folder =
-        QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
-                          QFile::decodeName(user->pw_name));
+    const QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") +
+                                                QFile::decodeName(user->pw_name));
     mkdir(folder.constData(), 0700);
     struct stat made = {};
     if (lstat(folder.constData(), &made) != 0 || !S_ISDIR(made.st_mode) ||

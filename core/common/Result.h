@@ -17,8 +17,7 @@ struct Failure
 //
 //     Result<QByteArray> read(...);            return Failure{tr("The file is a folder.")};
 //     if (const auto bytes = read(path)) use(bytes.value()); else say(bytes.reason());
-template <typename T = void>
-class [[nodiscard]] Result
+template <typename T = void> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
@@ -39,8 +38,7 @@ private:
 };
 
 // An operation that gives nothing but success or the reason it failed.
-template <>
-class [[nodiscard]] Result<void>
+template <> class [[nodiscard]] Result<void>
 {
 public:
     Result() = default;

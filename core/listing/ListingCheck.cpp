@@ -78,8 +78,7 @@ void checkLoading(const ListingProfile& profile, const PicturePlace& place,
              QCoreApplication::translate("ListingCheck",
                                          "“%1” is %2 pixels wide: marketplaces shrink or reject "
                                          "pictures wider than %3 pixels.")
-                 .arg(fromAdText(place.address), number(status.width),
-                      number(profile.maxWidth)),
+                 .arg(fromAdText(place.address), number(status.width), number(profile.maxWidth)),
              Severity::Fault, place.context});
 }
 

@@ -42,9 +42,11 @@ Result<> UploadSettings::usable() const
                            "UploadSettings",
                            "The upload kind \"%1\" is not known: it is \"webdav\" or \"sftp\"")
                            .arg(elidedValue(storedKind))};
-    const std::pair<const char*, const QString*> values[] = {
-        {"Kind", &storedKind}, {"Server", &server},           {"Folder", &folder},
-        {"User", &user},       {"PublicAddress", &publicAddress}};
+    const std::pair<const char*, const QString*> values[] = {{"Kind", &storedKind},
+                                                             {"Server", &server},
+                                                             {"Folder", &folder},
+                                                             {"User", &user},
+                                                             {"PublicAddress", &publicAddress}};
     for (const auto& [key, value] : values) {
         if (value->size() > longestValue)
             return Failure{QCoreApplication::translate(

@@ -5,8 +5,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QImageReader>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>

@@ -28,24 +28,24 @@ void PasswordKeeper::password(const UploadSettings& settings, QWidget* parent,
     if (kept != m_passwords.constEnd())
         return then(*kept);
     QPointer<QWidget> window = parent;
-    SecretStore::read(storeKey, context,
-                      [this, storeKey, settings, window, ask, then](std::optional<QString> stored) {
-                          if (stored) {
-                              m_passwords.insert(storeKey, *stored);
-                              return then(stored);
-                          }
-                          std::optional<QString> answer;
-                          if (ask)
-                              answer = ask(window, QCoreApplication::translate(
-                                                       "PasswordKeeper", "Password of %1 on %2:")
-                                                       .arg(elidedValue(settings.user),
-                                                            elidedValue(settings.server)));
-                          if (answer) {
-                              m_passwords.insert(storeKey, *answer);
-                              SecretStore::write(storeKey, *answer);
-                          }
-                          then(answer);
-                      });
+    SecretStore::read(
+        storeKey, context,
+        [this, storeKey, settings, window, ask, then](std::optional<QString> stored) {
+            if (stored) {
+                m_passwords.insert(storeKey, *stored);
+                return then(stored);
+            }
+            std::optional<QString> answer;
+            if (ask)
+                answer = ask(window,
+                             QCoreApplication::translate("PasswordKeeper", "Password of %1 on %2:")
+                                 .arg(elidedValue(settings.user), elidedValue(settings.server)));
+            if (answer) {
+                m_passwords.insert(storeKey, *answer);
+                SecretStore::write(storeKey, *answer);
+            }
+            then(answer);
+        });
 }
 
 void PasswordKeeper::forget(const UploadSettings& settings)

@@ -76,7 +76,8 @@ public:
     DecoderWarnings()
     {
         static std::once_flag installed;
-        std::call_once(installed, [] { previousHandler = qInstallMessageHandler(keepDecoderWarning); });
+        std::call_once(installed,
+                       [] { previousHandler = qInstallMessageHandler(keepDecoderWarning); });
         decoderWarnings = &m_warnings;
     }
     ~DecoderWarnings() { decoderWarnings = nullptr; }

@@ -172,9 +172,8 @@ void UploadJob::fail(const QString& reason)
     const CommandGuard guard = m_services.guard;
     end();
     if (parent)
-        QTimer::singleShot(0, parent, [parent, guard, reason] {
-            guard(parent, [&] { throw AppError(reason); });
-        });
+        QTimer::singleShot(
+            0, parent, [parent, guard, reason] { guard(parent, [&] { throw AppError(reason); }); });
 }
 
 // The progress window goes at once; the job itself, with its transfer and its check, once the

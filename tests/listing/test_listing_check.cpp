@@ -324,8 +324,8 @@ private slots:
         QTest::newRow("German") << QLocale(QLocale::German) << QStringLiteral("500.000");
         const QChar french = QLocale(QLocale::French).groupSeparator().front();
         QVERIFY(french.isSpace());
-        QTest::newRow("French") << QLocale(QLocale::French) << QStringLiteral("500") + french +
-                                                                   QStringLiteral("000");
+        QTest::newRow("French") << QLocale(QLocale::French)
+                                << QStringLiteral("500") + french + QStringLiteral("000");
     }
 
     void numbersFollowTheLanguage()

@@ -9,7 +9,7 @@ namespace {
 
 // The probe's output with ENVIRONMENT, the locale variables otherwise unset.
 QString probeWith(const QString& probe, const QStringList& arguments,
-                   const QStringList& environment)
+                  const QStringList& environment)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << english;
         QTest::newRow("LANG C") << QStringList{"LANG=C"} << english;
         QTest::newRow("nothing set") << QStringList{} << english;
-        QTest::newRow("LANG French") << QStringList{"LANG=fr_FR.UTF-8"}
-                                     << QStringLiteral("fr|Suivant|Annuler");
+        QTest::newRow("LANG French")
+            << QStringList{"LANG=fr_FR.UTF-8"} << QStringLiteral("fr|Suivant|Annuler");
         QTest::newRow("LANG a language not shipped") << QStringList{"LANG=sv_SE.UTF-8"} << english;
         QTest::newRow("LC_MESSAGES over LANG")
             << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"} << german;

@@ -8,8 +8,8 @@
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QImageWriter>
 #include <QCryptographicHash>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -255,11 +255,13 @@ private slots:
         QImage stored(200, 100, QImage::Format_RGB32);
         for (int y = 0; y < 100; ++y) {
             for (int x = 0; x < 200; ++x)
-                stored.setPixelColor(x, y, colours.value(QString("RGBY").at((y / 50) * 2 + x / 100)));
+                stored.setPixelColor(x, y,
+                                     colours.value(QString("RGBY").at((y / 50) * 2 + x / 100)));
         }
         const QString path = m_dir->filePath("turned.jpg");
         QVERIFY(saveImage(stored, path, "JPEG"));
-        QVERIFY(!runExiftool({"-overwrite_original", "-n", "-Orientation=" + QString::number(orientation), path})
+        QVERIFY(!runExiftool({"-overwrite_original", "-n",
+                              "-Orientation=" + QString::number(orientation), path})
                      .isNull());
 
         const QImage shown = decoded(preparePhoto(path).bytes);
@@ -269,7 +271,9 @@ private slots:
         const QPoint at[] = {{10, 10}, {right, 10}, {10, bottom}, {right, bottom}};
         for (int corner = 0; corner < 4; ++corner)
             QVERIFY2(near(shown.pixelColor(at[corner]), colours.value(corners.at(corner)), 40),
-                     qPrintable(QString("corner %1 shows %2").arg(corner).arg(shown.pixelColor(at[corner]).name())));
+                     qPrintable(QString("corner %1 shows %2")
+                                    .arg(corner)
+                                    .arg(shown.pixelColor(at[corner]).name())));
     }
 
     // A prepared photo is a JPEG of quality 85: its luminance table is libjpeg's standard one
@@ -279,11 +283,11 @@ private slots:
         const QString path = m_dir->filePath("plain.png");
         QVERIFY(saveImage(twoHalves(300, 200), path, "PNG"));
         const QByteArray bytes = preparePhoto(path).bytes;
-        const int standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,
-                                  58, 60, 55, 14, 13,  16,  24,  40,  57, 69, 56, 14, 17,
-                                  22, 29, 51, 87, 80,  62,  18,  22,  37, 56, 68, 109, 103,
-                                  77, 24, 35, 55, 64,  81,  104, 113, 92, 49, 64, 78, 87,
-                                  103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+        const int standard[64] = {16,  11,  10,  16,  24, 40, 51,  61,  12,  12,  14,  19,  26,
+                                  58,  60,  55,  14,  13, 16, 24,  40,  57,  69,  56,  14,  17,
+                                  22,  29,  51,  87,  80, 62, 18,  22,  37,  56,  68,  109, 103,
+                                  77,  24,  35,  55,  64, 81, 104, 113, 92,  49,  64,  78,  87,
+                                  103, 121, 120, 101, 72, 92, 95,  98,  112, 100, 103, 99};
         QList<int> wanted;
         for (const int value : standard)
             wanted.append(std::clamp((value * 30 + 50) / 100, 1, 255));
@@ -304,8 +308,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        const QString foreignLink =
-            "cannot be read: it is a symbolic link, and the link or its target belongs to another user";
+        const QString foreignLink = "cannot be read: it is a symbolic link, and the link or its "
+                                    "target belongs to another user";
         QTest::newRow("missing") << "missing.jpg"
                                  << "cannot be read: there is no such file";
         QTest::newRow("a folder") << "folder.jpg"
@@ -323,7 +327,8 @@ private slots:
         QTest::newRow("a JPEG with corrupt data") << "corrupt.jpg"
                                                   << "is damaged: Corrupt JPEG data";
         QTest::newRow("a small progressive JPEG claiming 14000 x 14000")
-            << "huge.jpg" << "cannot be read: decoding it would take more than 256 MB of memory";
+            << "huge.jpg"
+            << "cannot be read: decoding it would take more than 256 MB of memory";
         QTest::newRow("another user's link to a private photo") << "planted.jpg" << foreignLink;
         QTest::newRow("another user's link to /etc/shadow") << "shadow.jpg" << foreignLink;
     }

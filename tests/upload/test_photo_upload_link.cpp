@@ -274,18 +274,21 @@ private slots:
         QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("said");
         const QString longValue(2049, 'a');
-        QTest::newRow("kind ftp") << "Kind" << "ftp" << QString()
+        QTest::newRow("kind ftp") << "Kind"
+                                  << "ftp" << QString()
                                   << "The upload kind \"ftp\" is not known: it is \"webdav\" or "
                                      "\"sftp\"";
         QTest::newRow("a 1 MB user name") << "User" << QString(1024 * 1024, 'u') << QString()
                                           << "The upload setting User is longer than 2048 "
                                              "characters: enter a shorter one in \"Picture "
                                              "Upload…\"";
-        QTest::newRow("a long server") << "Server" << "https://127.0.0.1/" + longValue << QString()
+        QTest::newRow("a long server") << "Server"
+                                       << "https://127.0.0.1/" + longValue << QString()
                                        << "The upload setting Server is longer than 2048 "
                                           "characters";
         QTest::newRow("a long public address")
-            << "PublicAddress" << "https://127.0.0.1/" + longValue << QString()
+            << "PublicAddress"
+            << "https://127.0.0.1/" + longValue << QString()
             << "The upload setting PublicAddress is longer than 2048 characters";
         QTest::newRow("a named pipe") << QString() << QString() << "pipe.jpg"
                                       << "cannot be read: it is not a regular file";
@@ -332,7 +335,8 @@ private slots:
     {
         writeSettings(m_server->publicUrl("ads").toString(), "localhost");
         const QString user = QString(2000, 'u') + "end";
-        QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro")).setValue("Upload/User", user);
+        QSettings(QStringLiteral("Kestrum"), QStringLiteral("Plakaro"))
+            .setValue("Upload/User", user);
         TMainForm form(withModules());
         QVERIFY(showAndActivate(form));
         QLineEdit* field = pictureField(form, "Picture");

@@ -197,8 +197,8 @@ private slots:
             << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://10.1.2.3/ads/x.jpg\r\n"
                           "Content-Length: 0\r\n\r\n")
             << "The public address redirects to http://10.1.2.3/ads/x.jpg";
-        QTest::newRow("a byte now and then") << int(ScriptedServer::Answer::Trickle)
-                                             << QByteArray() << "it took longer than 1 s";
+        QTest::newRow("a byte now and then")
+            << int(ScriptedServer::Answer::Trickle) << QByteArray() << "it took longer than 1 s";
         QTest::newRow("never answers")
             << int(ScriptedServer::Answer::Never) << QByteArray() << "it took longer than 1 s";
     }

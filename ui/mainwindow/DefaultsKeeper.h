@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/defaults/DefaultsState.h"
-#include "core/drafts/Draft.h"
 #include "core/defaults/ShippingLocations.h"
+#include "core/drafts/Draft.h"
 
 #include <QObject>
 

@@ -85,8 +85,7 @@ void HistoryLink::showRecentAds()
         connect(m_recentAds, &RecentAdsWindow::openRequested, this, &HistoryLink::openRequested);
         connect(m_recentAds, &RecentAdsWindow::openFileRequested, this,
                 &HistoryLink::openFileRequested);
-        connect(m_recentAds, &RecentAdsWindow::pasteRequested, this,
-                &HistoryLink::pasteRequested);
+        connect(m_recentAds, &RecentAdsWindow::pasteRequested, this, &HistoryLink::pasteRequested);
         // First shown over the wizard; from then on where the user leaves it.
         m_recentAds->move(m_window->frameGeometry().center() - m_recentAds->rect().center());
     }
@@ -98,8 +97,9 @@ void HistoryLink::keepWaitingIn(const QString& path)
     m_waitingFile = std::make_unique<BackgroundWriter>(
         path, std::chrono::milliseconds(0), [](const Result<>& outcome) {
             if (!outcome)
-                std::fprintf(stderr, "Plakaro: the ads waiting for the history could not be kept "
-                                     "on disk: %s\n",
+                std::fprintf(stderr,
+                             "Plakaro: the ads waiting for the history could not be kept "
+                             "on disk: %s\n",
                              qPrintable(outcome.reason()));
         });
     m_waitingFileWritten = false;
@@ -120,10 +120,9 @@ void HistoryLink::keepWaitingOnDisk()
         m_waitingFileWritten = false;
         return;
     }
-    m_waitingFile->keep(
-        [ads = std::vector<AdRecord>(m_handedOver.begin(), m_handedOver.end())] {
-            return waitingAdsToJson(ads);
-        });
+    m_waitingFile->keep([ads = std::vector<AdRecord>(m_handedOver.begin(), m_handedOver.end())] {
+        return waitingAdsToJson(ads);
+    });
     m_waitingFileWritten = true;
 }
 
@@ -150,7 +149,8 @@ void HistoryLink::recordLeftOver(const QString& path)
     if (m_waitingFile)
         m_waitingFile->flush();
     // Removed only once nothing in it depends on it any more.
-    const bool safe = m_handedOver.empty() || (m_waitingFile && QFile::exists(m_waitingFile->path()));
+    const bool safe =
+        m_handedOver.empty() || (m_waitingFile && QFile::exists(m_waitingFile->path()));
     if (!ownFile && safe)
         removeFile(path);
     if (history().waitingAds() > 0)

@@ -65,7 +65,8 @@ void PreviewOpener::openPreview()
     const bool firstTime = !m_preview;
     if (firstTime)
         m_preview =
-            loadModule<PreviewPlugin>(m_moduleFolder, "preview.so", QCoreApplication::translate("PreviewOpener", "The preview"))
+            loadModule<PreviewPlugin>(m_moduleFolder, "preview.so",
+                                      QCoreApplication::translate("PreviewOpener", "The preview"))
                 .createPreview(m_source, runGuarded, m_options, m_editor);
     QWidget* window = m_preview->widget();
     if (firstTime || !window->isVisible()) {

@@ -129,14 +129,14 @@ void TMainForm::setUpParts()
     connect(m_drafts, &DraftKeeper::waitingAdsFile, m_history, &HistoryLink::keepWaitingIn);
     connect(m_drafts, &DraftKeeper::leftOverAds, m_history, &HistoryLink::recordLeftOver);
     connect(m_sessionEnd, &SessionEndAnswer::ending, m_drafts, &DraftKeeper::sessionEnding);
-    m_opener = new AdOpener({this, m_entries, m_defaults,
-                             [this] { return m_spellCheck->isRunning(); },
-                             [this] { return activePage() == StartPage; },
-                             [this] {
-                                 setActivePage(HeadingPage);
-                                 activateWindow();
-                                 raise();
-                             }});
+    m_opener =
+        new AdOpener({this, m_entries, m_defaults, [this] { return m_spellCheck->isRunning(); },
+                      [this] { return activePage() == StartPage; },
+                      [this] {
+                          setActivePage(HeadingPage);
+                          activateWindow();
+                          raise();
+                      }});
     connect(m_history, &HistoryLink::openFileRequested, m_opener, &AdOpener::chooseFile);
     connect(m_history, &HistoryLink::pasteRequested, m_opener, &AdOpener::paste);
 }
