@@ -5,6 +5,7 @@
 #include "tests/AnotherUser.h"
 #include "tests/TestFiles.h"
 #include "tests/upload/LocalSshServer.h"
+#include "tests/upload/StepOutcomeOf.h"
 
 #include <QDir>
 #include <QTest>
@@ -13,21 +14,6 @@
 #include <optional>
 
 namespace {
-
-std::optional<StepOutcome> outcomeOf(PhotoTransfer& transfer)
-{
-    std::optional<StepOutcome> outcome;
-    int count = 0;
-    const QMetaObject::Connection connection = QObject::connect(
-        &transfer, &PhotoTransfer::finished, &transfer, [&](const StepOutcome& end) {
-            outcome = end;
-            ++count;
-        });
-    (void)QTest::qWaitFor([&] { return count > 0; }, 30'000);
-    QTest::qWait(50);
-    QObject::disconnect(connection);
-    return count == 1 ? outcome : std::nullopt;
-}
 
 QString knownHosts()
 {

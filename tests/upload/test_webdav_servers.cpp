@@ -10,6 +10,7 @@
 #include "tests/preview/LocalNetworkOnly.h"
 #include "tests/preview/LocalWebServer.h"
 #include "tests/upload/LocalDavServer.h"
+#include "tests/upload/StepOutcomeOf.h"
 
 #include <QTest>
 
@@ -18,22 +19,6 @@
 Q_DECLARE_METATYPE(DavSoftware)
 
 namespace {
-
-// Waits for the one finished signal of a step.
-template <typename Step> std::optional<StepOutcome> outcomeOf(Step& step)
-{
-    std::optional<StepOutcome> outcome;
-    int count = 0;
-    const QMetaObject::Connection connection =
-        QObject::connect(&step, &Step::finished, &step, [&](const StepOutcome& end) {
-            outcome = end;
-            ++count;
-        });
-    (void)QTest::qWaitFor([&] { return count > 0; }, 30'000);
-    QTest::qWait(50);
-    QObject::disconnect(connection);
-    return count == 1 ? outcome : std::nullopt;
-}
 
 QByteArray photoBytes(char fill)
 {

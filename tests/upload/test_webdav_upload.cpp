@@ -7,6 +7,7 @@
 #include "tests/preview/LocalNetworkOnly.h"
 #include "tests/upload/LocalDavServer.h"
 #include "tests/upload/ScriptedServer.h"
+#include "tests/upload/StepOutcomeOf.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,22 +16,6 @@
 #include <optional>
 
 namespace {
-
-// Waits for the one finished signal of a step.
-template <typename Step> std::optional<StepOutcome> outcomeOf(Step& step)
-{
-    std::optional<StepOutcome> outcome;
-    int count = 0;
-    const QMetaObject::Connection connection =
-        QObject::connect(&step, &Step::finished, &step, [&](const StepOutcome& end) {
-            outcome = end;
-            ++count;
-        });
-    (void)QTest::qWaitFor([&] { return count > 0; }, 30'000);
-    QTest::qWait(50);
-    QObject::disconnect(connection);
-    return count == 1 ? outcome : std::nullopt;
-}
 
 QByteArray photoBytes(char fill = 'p')
 {
