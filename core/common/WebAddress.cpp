@@ -1,21 +1,11 @@
 #include "core/common/WebAddress.h"
 
+#include "core/common/AsciiCase.h"
+
 #include <QCoreApplication>
 #include <QUrl>
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 // SCHEME followed by a host: "https://" alone, or a path right after it, is no address.
 bool hasWebScheme(std::string_view address, std::string_view scheme)

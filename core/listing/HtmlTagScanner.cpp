@@ -22,11 +22,6 @@ bool isBlank(char ch)
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f';
 }
 
-char lowered(char ch)
-{
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
 std::size_t skipBlanks(std::string_view text, std::size_t at)
 {
     while (at < text.size() && isBlank(text[at]))
@@ -74,19 +69,6 @@ std::pair<char, std::size_t> characterReference(std::string_view rest)
 }
 
 } // namespace
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && startsWithIgnoringCase(a, b);
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return lowered(a) == lowered(b); });
-}
 
 std::string decodeAttributeValue(std::string_view value)
 {

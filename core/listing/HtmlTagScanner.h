@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/AsciiCase.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -57,9 +59,6 @@ private:
     std::size_t m_position = 0;
     std::vector<std::size_t> m_strayLessThans;
 };
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix);
 
 // An attribute value as a browser reads it: the character references &amp; &lt; &gt; &quot;
 // &apos; and numeric ones below 128 decoded, anything else left as written.

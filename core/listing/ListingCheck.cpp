@@ -41,6 +41,16 @@ struct PicturePlace
     std::string_view scheme = {};
 };
 
+// Notes where the entry writes the picture's "http:" when it does: ADDRESS is the picture's
+// address as written, OFFSET where it starts in the entry.
+void notePlainScheme(PicturePlace& place, std::string_view address, std::size_t offset)
+{
+    if (startsWithIgnoringCase(address, "http:")) {
+        place.schemeAt = offset;
+        place.scheme = address.substr(0, 5);
+    }
+}
+
 // Turns "http:" into "https:" where the entry gives the picture, once the https address shows the
 // same picture.
 std::optional<ListingFix> httpsFix(const PicturePlace& place)
@@ -192,10 +202,7 @@ void checkTextPictures(const ListingProfile& profile, AdEntry entry, std::string
             continue;
         PicturePlace place{entry, decodeAttributeValue(source->value),
                            wordsAround(sellerText, tag.begin, tag.end)};
-        if (startsWithIgnoringCase(source->value, "http:")) {
-            place.schemeAt = source->valueOffset;
-            place.scheme = source->value.substr(0, 5);
-        }
+        notePlainScheme(place, source->value, source->valueOffset);
         ofOnePicture.clear();
         if (addressKind(place.address) == AddressKind::NotWeb)
             reportNotWeb(profile, entry, place.address, place.context, ofOnePicture);
@@ -250,10 +257,7 @@ void checkPictureEntry(const ListingProfile& profile, AdEntry entry, std::string
                                                 "only “%2”.")
                         .arg(fromAdText(typed), fromAdText(place.address))});
     const std::size_t start = addressStart(picture);
-    if (startsWithIgnoringCase(picture.substr(start), "http:")) {
-        place.schemeAt = start;
-        place.scheme = picture.substr(start, 5);
-    }
+    notePlainScheme(place, picture.substr(start), start);
     checkPicture(profile, place, pictures, findings);
 }
 
