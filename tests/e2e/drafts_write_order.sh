@@ -12,6 +12,8 @@ printf 'Buyer pays shipping.' > "$work/app/shipping.cfg"
 drafts="$work/state/plakaro/drafts"
 
 trace="$work/strace.log"
+# LeakSanitizer cannot work under ptrace; a sanitizer build is traced without it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 strace -f -qq -e trace=openat,write,fsync,fdatasync,close,rename,renameat,renameat2 \
     -o "$trace" "$work/app/plakaro" >"$work/plakaro.log" 2>&1 &
 plakaro_pid=$!

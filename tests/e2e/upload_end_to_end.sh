@@ -63,7 +63,8 @@ photos_on_server() { ls "$DAV_FILES/ads" 2>/dev/null || true; }
 # address.
 wait_for_upload() {
     local count="$1" what="$2"
-    for _ in $(seq 200); do
+    # A minute: the sanitizer build prepares a large photo many times slower than the normal one.
+    for _ in $(seq 600); do
         [ "$(photos_on_server | wc -l)" -ge "$count" ] && break
         sleep 0.1
     done
