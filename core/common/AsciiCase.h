@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 // Comparisons of the ad's 8-bit text where only ASCII letters have a case: HTML's tag and
@@ -9,6 +10,14 @@
 inline char asciiLowered(char ch)
 {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+inline std::string asciiLowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& ch : lower)
+        ch = asciiLowered(ch);
+    return lower;
 }
 
 inline bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)

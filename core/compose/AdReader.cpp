@@ -1,5 +1,6 @@
 #include "core/compose/AdReader.h"
 
+#include "core/common/AsciiCase.h"
 #include "core/compose/AdAddresses.h"
 #include "core/compose/AdBody.h"
 #include "core/compose/AdComposer.h"
@@ -25,12 +26,7 @@ std::string_view trimmed(std::string_view text)
 
 bool sameText(std::string_view a, std::string_view b, bool anyCase)
 {
-    if (!anyCase)
-        return a == b;
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto low = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
-        return low(x) == low(y);
-    });
+    return anyCase ? equalsIgnoringCase(a, b) : a == b;
 }
 
 // Takes PIECE off the end of TEXT; false when TEXT does not end with it.
@@ -281,9 +277,7 @@ std::optional<FrameReading> readFrame(std::string_view ad, bool rewritten)
 // The ad inside what a browser or an editor put around it.
 std::string_view blockquoteSpan(std::string_view html)
 {
-    std::string lowered(html);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; });
+    const std::string lowered = asciiLowerCase(html);
     const std::size_t first = lowered.find("<blockquote");
     const std::string_view close = "</blockquote>";
     const std::size_t last = lowered.rfind(close);

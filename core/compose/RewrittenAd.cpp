@@ -1,5 +1,6 @@
 #include "core/compose/RewrittenAd.h"
 
+#include "core/common/AsciiCase.h"
 #include "core/compose/CharacterReference.h"
 
 #include <optional>
@@ -25,19 +26,6 @@ bool isNameChar(char ch)
            ch == '.';
 }
 
-char lower(char ch)
-{
-    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-}
-
-std::string lowered(std::string_view text)
-{
-    std::string out(text);
-    for (char& ch : out)
-        ch = lower(ch);
-    return out;
-}
-
 std::string withReferencesDecoded(std::string_view text)
 {
     std::string out;
@@ -57,7 +45,7 @@ bool isHexColor(std::string_view value)
     if (value.size() != 6)
         return false;
     for (char ch : value) {
-        if (!((ch >= '0' && ch <= '9') || (lower(ch) >= 'a' && lower(ch) <= 'f')))
+        if (!((ch >= '0' && ch <= '9') || (asciiLowered(ch) >= 'a' && asciiLowered(ch) <= 'f')))
             return false;
     }
     return true;
@@ -108,7 +96,7 @@ public:
         const std::string_view name = nameHere();
         if (name.empty() || !isLetter(name[0]))
             return std::nullopt;
-        add(lowered(name), lowered(name) != name);
+        add(asciiLowerCase(name), asciiLowerCase(name) != name);
         while (true) {
             const std::size_t blanksFrom = m_at;
             const bool spaced = skipBlanks();
@@ -148,7 +136,7 @@ private:
     bool attribute()
     {
         const std::string_view typed = nameHere();
-        const std::string name = lowered(typed);
+        const std::string name = asciiLowerCase(typed);
         if (name.empty() || !isLetter(name[0]))
             return false;
         add(name, name != typed);

@@ -69,14 +69,6 @@ const ActiveElement* activeElement(std::string_view name)
     return found != activeElements.end() ? &*found : nullptr;
 }
 
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& ch : lower)
-        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    return lower;
-}
-
 // The tags of a text, and for each opening tag the index of the tag that closes it, if any.
 struct TagList
 {
@@ -98,7 +90,7 @@ TagList readTags(std::string_view text)
         // Only an active element's fix needs to know where it closes.
         if (!activeElement(tag.name))
             continue;
-        std::vector<std::size_t>& stack = open[lowerCase(tag.name)];
+        std::vector<std::size_t>& stack = open[asciiLowerCase(tag.name)];
         if (!tag.closing) {
             stack.push_back(index);
         } else if (!stack.empty()) {
@@ -126,7 +118,7 @@ ListingFix removeFix(const QString& what, AdEntry entry, std::vector<TextChange>
 
 QString tagText(std::string_view name)
 {
-    return QStringLiteral("<%1>").arg(fromAdText(lowerCase(name)));
+    return QStringLiteral("<%1>").arg(fromAdText(asciiLowerCase(name)));
 }
 
 // BUDGET is what the fixes may still copy of the text. Elements inside each other would each copy
@@ -188,7 +180,7 @@ void reportAttribute(const HtmlAttribute& attribute, const QString& message, AdE
 {
     findings.add({entry, message, Severity::Fault,
                   wordsAround(text, attribute.begin, attribute.end),
-                  removeFix(fromAdText(lowerCase(attribute.name)), entry,
+                  removeFix(fromAdText(asciiLowerCase(attribute.name)), entry,
                             {attributeRemoval(text, attribute)})});
 }
 
@@ -287,7 +279,7 @@ void checkActiveContent(const TagList& list, AdEntry entry, std::string_view tex
                     findings.skip();
                 continue;
             }
-            const auto name = [&attribute] { return fromAdText(lowerCase(attribute.name)); };
+            const auto name = [&attribute] { return fromAdText(asciiLowerCase(attribute.name)); };
             if (isEventAttribute(attribute.name))
                 reportAttribute(attribute,
                                 QCoreApplication::translate(

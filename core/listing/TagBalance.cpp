@@ -19,14 +19,6 @@ constexpr std::string_view pairedTags[] = {
     "samp",    "section", "select",  "small",      "span",    "strike",  "strong", "sub",
     "summary", "sup",     "table",   "textarea",   "tt",      "u",       "ul",     "var"};
 
-std::string lowerCase(std::string_view name)
-{
-    std::string lower(name);
-    for (char& ch : lower)
-        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    return lower;
-}
-
 bool mustBeClosed(const std::string& name)
 {
     return std::find(std::begin(pairedTags), std::end(pairedTags), name) != std::end(pairedTags);
@@ -48,7 +40,7 @@ std::vector<TagImbalance> unbalancedTags(std::string_view text)
     HtmlTagScanner scanner(text);
     HtmlTag tag;
     while (scanner.next(tag)) {
-        std::string name = lowerCase(tag.name);
+        std::string name = asciiLowerCase(tag.name);
         if (!mustBeClosed(name))
             continue;
         TagCount& count = counts[std::move(name)];

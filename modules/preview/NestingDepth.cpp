@@ -18,14 +18,6 @@ constexpr std::array<std::string_view, 29> levelless{
     "th",    "thead",  "tbody", "tfoot", "colgroup", "option", "rt",  "rp",    "table",
 };
 
-std::string lowerCase(std::string_view name)
-{
-    std::string lower(name);
-    for (char& ch : lower)
-        ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
-    return lower;
-}
-
 // The open elements, innermost last, and how many of each name are open, so that a closing tag
 // of an element that is not open costs nothing.
 class OpenElements
@@ -67,7 +59,7 @@ std::size_t deepest(std::string_view html, std::size_t limit, Counts counts)
     HtmlTagScanner scanner(html);
     HtmlTag tag;
     while (deepest <= limit && scanner.next(tag)) {
-        std::string name = lowerCase(tag.name);
+        std::string name = asciiLowerCase(tag.name);
         if (!counts(name))
             continue;
         if (tag.closing) {
