@@ -1,33 +1,12 @@
 #include "ui/mainwindow/WizardSpellPassWindow.h"
 
 #include "ui/mainwindow/MemoText.h"
+#include "ui/mainwindow/UndoableEdit.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
-
-namespace {
-
-// Replaces the whole text as one undoable step.
-void replaceText(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    edit->insert(text);
-}
-
-void replaceText(QPlainTextEdit* memo, const QString& text)
-{
-    QTextCursor cursor(memo->document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
-    cursor.endEditBlock();
-}
-
-} // namespace
 
 QString WizardSpellPassWindow::fieldText(SpellField field) const
 {
@@ -39,9 +18,9 @@ QString WizardSpellPassWindow::fieldText(SpellField field) const
 void WizardSpellPassWindow::setFieldText(SpellField field, const QString& text)
 {
     if (field == SpellField::Heading)
-        replaceText(m_widgets.heading, text);
+        replaceAsEdit(m_widgets.heading, text);
     else
-        replaceText(memo(field), text);
+        replaceAsEdit(memo(field), text);
 }
 
 void WizardSpellPassWindow::setActivePage(WizardPage page)
