@@ -1,8 +1,8 @@
 // Composing an ad from a 10 MB description, beside copying the same bytes once.
+#include "bench/MedianSeconds.h"
 #include "core/compose/AdComposer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,19 +10,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename F> double medianSeconds(F&& run, int repetitions = 9)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = Clock::now();
-        run();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int runs = 9;
 
 std::string manyLines(std::size_t bytes, std::size_t lines)
 {
@@ -43,13 +31,15 @@ void measure(const char* name, const std::string& description)
     content.Description = description;
     content.Shipping = "Buyer pays shipping";
     std::size_t sink = 0;
-    const double compose = medianSeconds([&] { sink += ComposeAd(content).size(); });
+    const double compose = medianSeconds([&] { sink += ComposeAd(content).size(); }, runs);
     // The baseline makes a new copy of the bytes, as the ad must be new memory too.
-    const double copy = medianSeconds([&] {
-        std::string target(description.size(), '\0');
-        std::memcpy(target.data(), description.data(), description.size());
-        sink += static_cast<unsigned char>(target[target.size() / 2]);
-    });
+    const double copy = medianSeconds(
+        [&] {
+            std::string target(description.size(), '\0');
+            std::memcpy(target.data(), description.data(), description.size());
+            sink += static_cast<unsigned char>(target[target.size() / 2]);
+        },
+        runs);
     std::printf("%-28s %9zu bytes  compose %8.3f ms  memcpy %7.3f ms  ratio %6.2f  (%zu)\n", name,
                 description.size(), compose * 1e3, copy * 1e3, compose / copy, sink % 10);
 }

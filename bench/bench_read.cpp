@@ -1,28 +1,16 @@
 // Reading a 10 MB ad back into its entries, beside composing the same ad, in one run.
+#include "bench/MedianSeconds.h"
 #include "core/compose/AdComposer.h"
 #include "core/compose/AdReader.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <typename F> double medianSeconds(F&& run, int repetitions = 7)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        const auto start = Clock::now();
-        run();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int runs = 7;
 
 // Paragraphs of LINE bytes; every tenth line empty, and some of the composer's tags typed in.
 std::string description(std::size_t bytes, std::size_t line, bool withTags)
@@ -51,12 +39,14 @@ void measure(const char* name, const std::string& text)
     content.Shipping = "Buyer pays shipping";
     content.DoRubyLane = true;
     std::size_t sink = 0;
-    const double compose = medianSeconds([&] { sink += ComposeAd(content).size(); });
+    const double compose = medianSeconds([&] { sink += ComposeAd(content).size(); }, runs);
     const std::string ad = ComposeAd(content);
-    const double read = medianSeconds([&] {
-        const auto reading = ReadAd(ad);
-        sink += reading ? reading->content.Description.size() : 0;
-    });
+    const double read = medianSeconds(
+        [&] {
+            const auto reading = ReadAd(ad);
+            sink += reading ? reading->content.Description.size() : 0;
+        },
+        runs);
     std::printf("%-30s %9zu bytes  compose %8.2f ms  read %8.2f ms  ratio %5.2f  (%zu)\n", name,
                 ad.size(), compose * 1e3, read * 1e3, read / compose, sink % 10);
 }
