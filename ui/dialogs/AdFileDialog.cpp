@@ -1,8 +1,9 @@
 #include "ui/dialogs/AdFileDialog.h"
 
+#include "ui/dialogs/StartFolder.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QStandardPaths>
 
 std::optional<QString> chooseAdFile(QWidget* parent)
 {
@@ -10,7 +11,7 @@ std::optional<QString> chooseAdFile(QWidget* parent)
         return handler();
     const QString path = QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("AdFileDialog", "Open an Ad"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        startFolder(QStandardPaths::DocumentsLocation),
         QCoreApplication::translate("AdFileDialog",
                                     "Ads (*.html *.htm *.txt *.HTML *.HTM *.TXT);;All files (*)"));
     if (path.isEmpty())
