@@ -5,7 +5,7 @@
 //                                      mod_dav over TLS on 127.0.0.1 and fetches it back from its
 //                                      public address; prints the median of each
 // bench/prepare_vs_convert.sh runs "prepare" against ImageMagick's convert under /usr/bin/time.
-#include "core/preview/PreviewOptions.h"
+#include "core/common/PictureLimits.h"
 #include "modules/upload/PhotoPreparer.h"
 #include "modules/upload/PublicCheck.h"
 #include "modules/upload/WebDavTransfer.h"

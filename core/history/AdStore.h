@@ -11,8 +11,8 @@
 #include <vector>
 
 // The ad history as the program uses it. AdHistory (the SQLite file) is the real one and lives in
-// the history module (HistoryPlugin.h); UnavailableHistory stands in when that cannot be loaded.
-// See AdHistory for what each call does and how it fails.
+// the history module (HistoryPlugin.h); ui/history/UnavailableHistory stands in when that cannot be
+// loaded. See AdHistory for what each call does and how it fails.
 class AdStore
 {
 public:

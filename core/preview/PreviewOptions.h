@@ -1,24 +1,18 @@
 #pragma once
 
+#include "core/common/CommandGuard.h"
+#include "core/common/PictureLimits.h"
 #include "core/common/Result.h"
 #include "core/compose/AdContent.h"
 #include "core/listing/EntryEdit.h"
 
 #include <QString>
-#include <QtGlobal>
 
 #include <chrono>
 #include <functional>
 
-class QWidget;
-
 // The entries of the ad at this moment, as Finish reads them.
 using AdContentSource = std::function<AdContent()>;
-
-// Runs one command of the preview (a refresh, "View in Browser") and shows the seller whatever
-// error escapes it. The program hands over its own runGuarded (ui/services/ErrorGuard.h), so the
-// preview's errors look like every other and go through the message boxes that tests answer.
-using CommandGuard = std::function<void(QWidget* parent, const std::function<void()>& body)>;
 
 // Makes EDIT in the wizard's field of its entry, as an edit of the field that Ctrl+Z there takes
 // back; else why it was not, in words for the seller.
@@ -32,20 +26,6 @@ using PhotoUploadStarter = std::function<Result<>(const EntryEdit& expected, con
 
 // Keeps the seller's choice of listing profile (its id) for later runs; else why it was not.
 using ProfileKeeper = std::function<Result<>(const QString& profileId)>;
-
-// How the preview fetches its pictures.
-struct PictureLimits
-{
-    // A transfer not complete after this long is given up, however it goes.
-    std::chrono::milliseconds timeout{10'000};
-    qint64 maxBytes = 20 * 1024 * 1024;
-    int maxParallel = 4;
-    // What the decoded pictures of one preview may take together, counting every copy it keeps
-    // (the image and the pixmap painted from it). A picture past the budget is shown scaled
-    // down, or as a placeholder saying why.
-    qint64 maxDecodedPixels = 64'000'000;
-    qint64 maxDecodedBytes = 256LL * 1024 * 1024;
-};
 
 // Where the preview's own places and limits are; tests give their own.
 struct PreviewOptions

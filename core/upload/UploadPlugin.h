@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/preview/PreviewOptions.h"
+#include "core/common/CommandGuard.h"
+#include "core/common/PictureLimits.h"
 
 #include <QString>
 #include <QtPlugin>

@@ -1,6 +1,6 @@
 #include "modules/upload/PasswordKeeper.h"
 
-#include "core/upload/ElidedValue.h"
+#include "modules/upload/ElidedValue.h"
 #include "modules/upload/SecretStore.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/upload/UploadPlugin.h"
-#include "core/upload/UploadSettings.h"
+#include "modules/upload/UploadSettings.h"
 
 #include <QHash>
 #include <QString>

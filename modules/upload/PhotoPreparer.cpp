@@ -3,7 +3,7 @@
 #include "core/common/AppError.h"
 #include "core/common/OwnedFile.h"
 #include "core/common/PhotoFormats.h"
-#include "core/upload/ElidedValue.h"
+#include "modules/upload/ElidedValue.h"
 #include "modules/upload/JpegFrame.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/preview/PreviewOptions.h"
+#include "core/common/PictureLimits.h"
 #include "modules/upload/PhotoTransfer.h"
 
 #include <QByteArray>

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "core/upload/UploadPlugin.h"
-#include "core/upload/UploadSettings.h"
 #include "modules/upload/PhotoTransfer.h"
 #include "modules/upload/SftpTransfer.h"
+#include "modules/upload/UploadSettings.h"
 
 #include <QUrl>
 
 #include <memory>
+
+// Throws AppError, before anything is read or asked, when SETTINGS cannot work: a value refused
+// (UploadSettings::usable()), or a WebDAV folder or public address that is no https address (or
+// http on this computer).
+void requireWorkableSettings(const UploadSettings& settings);
 
 // The transfer SETTINGS name: WebDAV logged in with PASSWORD, or SFTP, which asks ASK_HOST_KEY
 // about a server it does not know yet. Throws AppError when the settings cannot work (no https).

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/upload/UploadPlugin.h"
-#include "core/upload/UploadSettings.h"
 #include "modules/upload/PhotoTransfer.h"
 #include "modules/upload/PreparedPhoto.h"
+#include "modules/upload/UploadSettings.h"
 
 #include <QObject>
 #include <QPointer>

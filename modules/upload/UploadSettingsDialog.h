@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/upload/UploadPlugin.h"
-#include "core/upload/UploadSettings.h"
 #include "modules/upload/PhotoTransfer.h"
+#include "modules/upload/UploadSettings.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/upload/UploadSettings.h"
+#include "modules/upload/UploadSettings.h"
 
 // The upload settings in the program's own settings file (Plakaro.conf, group "Upload").
 UploadSettings loadUploadSettings();

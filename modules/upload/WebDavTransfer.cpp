@@ -1,7 +1,7 @@
 #include "modules/upload/WebDavTransfer.h"
 
-#include "core/upload/ElidedValue.h"
-#include "core/upload/UploadAddress.h"
+#include "modules/upload/ElidedValue.h"
+#include "modules/upload/UploadAddress.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Upload passwords: in the desktop's secret store where one answers (a private GNOME keyring on a
 // private session bus, see with_keyring.sh), else asked once per run and kept in memory; never in
 // a file.
-#include "core/upload/UploadSettings.h"
 #include "modules/upload/PasswordKeeper.h"
 #include "modules/upload/SecretStore.h"
+#include "modules/upload/UploadSettings.h"
 
 #include <QDirIterator>
 #include <QTest>

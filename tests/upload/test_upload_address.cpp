@@ -1,6 +1,6 @@
 // Which addresses an upload may use: https, and plain http only on this computer.
 #include "core/common/AppError.h"
-#include "core/upload/UploadAddress.h"
+#include "modules/upload/UploadAddress.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // way: 409, 404 or 500), again over the same name, seen at the public address, refused with a
 // wrong password, and removed. And a server whose 500 is a real fault: the folders are tried
 // once, then its answer is said.
-#include "core/preview/PreviewOptions.h"
+#include "core/common/PictureLimits.h"
 #include "modules/upload/PublicCheck.h"
 #include "modules/upload/WebDavTransfer.h"
 #include "tests/TestFiles.h"

@@ -1,6 +1,6 @@
 // The WebDAV transfer and the check at the public address, against Apache with mod_dav over TLS
 // on 127.0.0.1.
-#include "core/preview/PreviewOptions.h"
+#include "core/common/PictureLimits.h"
 #include "modules/upload/PublicCheck.h"
 #include "modules/upload/WebDavTransfer.h"
 #include "tests/TestFiles.h"

@@ -1,8 +1,8 @@
-#include "core/upload/UploadAddress.h"
+#include "modules/upload/UploadAddress.h"
 
 #include "core/common/AppError.h"
 #include "core/common/WebAddress.h"
-#include "core/upload/ElidedValue.h"
+#include "modules/upload/ElidedValue.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/upload/ElidedValue.h"
+#include "modules/upload/ElidedValue.h"
 
 QString elidedValue(const QString& value, int longest)
 {

@@ -1,4 +1,4 @@
-#include "core/history/HistoryPath.h"
+#include "ui/history/HistoryPath.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "core/upload/UploadSettings.h"
+#include "modules/upload/UploadSettings.h"
 
-#include "core/upload/ElidedValue.h"
+#include "modules/upload/ElidedValue.h"
 
 #include <QCoreApplication>
 #include <QSettings>
