@@ -2,6 +2,7 @@
 
 #include "core/common/AdText.h"
 #include "core/common/AppError.h"
+#include "modules/history/AdRow.h"
 #include "modules/history/EntryKey.h"
 #include "modules/history/FtsQuery.h"
 #include "modules/history/HistorySchema.h"
@@ -36,6 +37,7 @@ QByteArray bytesOf(const std::string& text)
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The values of adRowColumns() from EntryKey to Counter.
 void bindEntries(QSqlQuery& query, const AdContent& c)
 {
     query.addBindValue(entryKey(c));
@@ -51,23 +53,25 @@ void bindEntries(QSqlQuery& query, const AdContent& c)
     query.addBindValue(c.DoRubyLane ? 1 : 0);
 }
 
+// Q read adRowColumns().
 AdRecord recordFrom(const QSqlQuery& q, qint64 id)
 {
+    const auto value = [&q](AdColumn column) { return q.value(static_cast<int>(column)); };
     AdRecord record;
     record.id = id;
     AdContent& c = record.content;
-    c.Heading = toAdText(q.value(0).toString());
-    c.HeadColor = q.value(1).toInt();
-    c.Picture = toAdText(q.value(2).toString());
-    c.Description = toAdText(q.value(3).toString());
-    c.DescColor = q.value(4).toInt();
-    c.CenterDescription = q.value(5).toInt() != 0;
-    c.Picture2 = toAdText(q.value(6).toString());
-    c.Shipping = toAdText(q.value(7).toString());
-    c.ShipColor = q.value(8).toInt();
-    c.DoRubyLane = q.value(9).toInt() != 0;
-    record.html = q.value(10).toByteArray().toStdString();
-    record.finishedAt = fromStoredTime(q.value(11).toLongLong());
+    c.Heading = toAdText(value(AdColumn::Heading).toString());
+    c.HeadColor = value(AdColumn::HeadColor).toInt();
+    c.Picture = toAdText(value(AdColumn::Picture).toString());
+    c.Description = toAdText(value(AdColumn::Description).toString());
+    c.DescColor = value(AdColumn::DescColor).toInt();
+    c.CenterDescription = value(AdColumn::CenterDescription).toInt() != 0;
+    c.Picture2 = toAdText(value(AdColumn::Picture2).toString());
+    c.Shipping = toAdText(value(AdColumn::Shipping).toString());
+    c.ShipColor = value(AdColumn::ShipColor).toInt();
+    c.DoRubyLane = value(AdColumn::Counter).toInt() != 0;
+    record.html = value(AdColumn::Html).toByteArray().toStdString();
+    record.finishedAt = fromStoredTime(value(AdColumn::FinishedAt).toLongLong());
     return record;
 }
 
@@ -203,14 +207,12 @@ void AdHistory::insertAd(const QSqlDatabase& db, const Finished& ad)
 {
     WriteTransaction transaction(db);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral(
-        "INSERT INTO ads (recency, entry_key, heading, head_color, picture, description, "
-        "desc_color, center_description, picture2, shipping, ship_color, counter, html, "
-        "finished_at) "
-        "VALUES ((SELECT coalesce(max(recency), 0) + 1 FROM ads), "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT (entry_key) DO UPDATE "
-        "SET recency = excluded.recency, finished_at = excluded.finished_at"));
+    query.prepare(
+        QStringLiteral("INSERT INTO ads (%1) "
+                       "VALUES ((SELECT coalesce(max(recency), 0) + 1 FROM ads), %2) "
+                       "ON CONFLICT (entry_key) DO UPDATE "
+                       "SET recency = excluded.recency, finished_at = excluded.finished_at")
+            .arg(adRowColumns(), placeholders(adColumnCount - 1)));
     bindEntries(query, ad.content);
     query.addBindValue(bytesOf(ad.html));
     query.addBindValue(ad.finishedAt.toMSecsSinceEpoch());
@@ -279,9 +281,7 @@ std::optional<AdRecord> AdHistory::load(qint64 id)
     const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral(
-            "SELECT heading, head_color, picture, description, desc_color, center_description, "
-            "picture2, shipping, ship_color, counter, html, finished_at FROM ads WHERE id = ?"));
+        query.prepare(QStringLiteral("SELECT %1 FROM ads WHERE id = ?").arg(adRowColumns()));
         query.addBindValue(id);
         execOrThrow(query);
         if (query.next())

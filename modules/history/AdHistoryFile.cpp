@@ -3,6 +3,7 @@
 #include "modules/history/AdHistory.h"
 
 #include "core/common/OwnedFile.h"
+#include "modules/history/ConnectionName.h"
 #include "modules/history/HistorySchema.h"
 #include "modules/history/MoveAside.h"
 #include "modules/history/Salvage.h"
@@ -19,7 +20,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 
 namespace {
 
@@ -31,20 +31,10 @@ constexpr int busyTimeoutMs = 100;
 // waiting ads are waited for when the store closes.
 constexpr int settlingMs = 5000;
 
-// Qt SQL's connection names are shared by the whole process, which may hold more than one copy of
-// this code (the history module beside a test's own), so the name also says whose counter it is.
-QString uniqueConnectionName()
-{
-    static std::atomic<int> stores{0};
-    return QStringLiteral("plakaro-history-%1-%2")
-        .arg(reinterpret_cast<quintptr>(&stores), 0, 16)
-        .arg(++stores);
-}
-
 } // namespace
 
 AdHistory::AdHistory(QString filePath)
-    : m_filePath(std::move(filePath)), m_connectionName(uniqueConnectionName())
+    : m_filePath(std::move(filePath)), m_connectionName(uniqueConnectionName("history"))
 {
 }
 

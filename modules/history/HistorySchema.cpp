@@ -1,5 +1,6 @@
 #include "modules/history/HistorySchema.h"
 
+#include "modules/history/AdRow.h"
 #include "modules/history/SqlFailure.h"
 #include "modules/history/WriteTransaction.h"
 
@@ -16,24 +17,9 @@ namespace {
 // Finish (a new ad, or the same entries again) and numbers the rows of the word index, which can
 // then hand out its matches newest first and stop after a page, however many ads match. The
 // index reads heading, description and shipping text from `ads` and is kept up to date by
-// triggers, so every copy of the program that writes the file keeps it whole.
+// triggers, so every copy of the program that writes the file keeps it whole. The table `ads`
+// is made first, from its row's columns (AdRow.h); then these.
 const char* const version1[] = {
-    R"(CREATE TABLE ads (
-        id INTEGER PRIMARY KEY,
-        recency INTEGER NOT NULL UNIQUE,
-        entry_key BLOB NOT NULL UNIQUE,
-        heading TEXT NOT NULL,
-        head_color INTEGER NOT NULL,
-        picture TEXT NOT NULL,
-        description TEXT NOT NULL,
-        desc_color INTEGER NOT NULL,
-        center_description INTEGER NOT NULL,
-        picture2 TEXT NOT NULL,
-        shipping TEXT NOT NULL,
-        ship_color INTEGER NOT NULL,
-        counter INTEGER NOT NULL,
-        html BLOB NOT NULL,
-        finished_at INTEGER NOT NULL))",
     // Accents are ignored both ways ("creme" finds "crème"); the indexes of the first one, two and
     // three letters of every word keep the first keystrokes of a search fast.
     R"(CREATE VIRTUAL TABLE ads_text USING fts5 (heading, description, shipping,
@@ -58,6 +44,8 @@ const char* const version1[] = {
 
 void createVersion1(const QSqlDatabase& db)
 {
+    runSql(db, QStringLiteral("CREATE TABLE ads (\n        id INTEGER PRIMARY KEY,\n        %1)")
+                   .arg(adRowDefinitions()));
     for (const char* statement : version1)
         runSql(db, QString::fromUtf8(statement));
 }

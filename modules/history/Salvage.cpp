@@ -1,31 +1,20 @@
 #include "modules/history/Salvage.h"
 
+#include "modules/history/AdRow.h"
+#include "modules/history/ConnectionName.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
-#include <atomic>
 #include <set>
 
 namespace {
 
-const QString columns = QStringLiteral(
-    "recency, entry_key, heading, head_color, picture, description, desc_color, "
-    "center_description, picture2, shipping, ship_color, counter, html, finished_at");
-constexpr int columnCount = 14;
-
 // Ids beyond those a scan found are tried only this far: a damaged maximum may be any number.
 constexpr qint64 mostIdsTried = 1'000'000;
-
-QString connectionName()
-{
-    static std::atomic<int> salvages{0};
-    return QStringLiteral("plakaro-salvage-%1-%2")
-        .arg(reinterpret_cast<quintptr>(&salvages), 0, 16)
-        .arg(++salvages);
-}
 
 // The ids a scan of the table reaches before damage stops it, and every id up to the largest one
 // when that can be read (rows after the damage in the scan's order).
@@ -51,8 +40,8 @@ bool copyRow(QSqlQuery& read, const QSqlDatabase& into)
 {
     QSqlQuery insert(into);
     insert.prepare(QStringLiteral("INSERT OR IGNORE INTO ads (%1) VALUES (%2)")
-                       .arg(columns, QStringLiteral("?, ").repeated(columnCount - 1) + u'?'));
-    for (int i = 0; i < columnCount; ++i)
+                       .arg(adRowColumns(), placeholders(adColumnCount)));
+    for (int i = 0; i < adColumnCount; ++i)
         insert.addBindValue(read.value(i));
     return insert.exec();
 }
@@ -62,7 +51,7 @@ SalvageCount salvageFrom(const QSqlDatabase& damaged, const QSqlDatabase& into)
     SalvageCount count;
     QSqlQuery read(damaged);
     read.setForwardOnly(true);
-    read.prepare(QStringLiteral("SELECT %1 FROM ads WHERE id = ?").arg(columns));
+    read.prepare(QStringLiteral("SELECT %1 FROM ads WHERE id = ?").arg(adRowColumns()));
     QSqlQuery(into).exec(QStringLiteral("BEGIN IMMEDIATE"));
     for (const qint64 id : candidateIds(damaged)) {
         read.addBindValue(id);
@@ -88,7 +77,7 @@ SalvageCount salvageFrom(const QSqlDatabase& damaged, const QSqlDatabase& into)
 
 SalvageCount salvageAds(const QString& damaged, const QSqlDatabase& into)
 {
-    const QString name = connectionName();
+    const QString name = uniqueConnectionName("salvage");
     SalvageCount count;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
