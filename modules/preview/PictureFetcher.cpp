@@ -1,5 +1,6 @@
 #include "modules/preview/PictureFetcher.h"
 
+#include "core/common/CappedRead.h"
 #include "core/common/WebAddress.h"
 #include "modules/preview/PictureFailure.h"
 
@@ -214,9 +215,7 @@ void PictureFetcher::readSome(QNetworkReply* reply)
     auto transfer = m_transfers.find(reply);
     if (transfer == m_transfers.end() || !transfer->abortReason.isEmpty())
         return;
-    // One byte past the limit is enough to know; the rest is never read.
-    transfer->data += reply->read(m_limits.maxBytes + 1 - transfer->data.size());
-    if (transfer->data.size() > m_limits.maxBytes)
+    if (!readWithin(*reply, transfer->data, m_limits.maxBytes))
         abortTransfer(reply, tooLargeReason());
 }
 
@@ -249,8 +248,7 @@ void PictureFetcher::finished(QNetworkReply* reply)
         return;
     }
     QByteArray data = transfer.data;
-    data += reply->read(m_limits.maxBytes + 1 - data.size());
-    if (data.size() > m_limits.maxBytes) {
+    if (!readWithin(*reply, data, m_limits.maxBytes)) {
         settle(transfer.address, failed(tooLargeReason()));
         return;
     }

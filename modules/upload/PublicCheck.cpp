@@ -1,7 +1,8 @@
 #include "modules/upload/PublicCheck.h"
 
-#include "core/upload/ElidedValue.h"
-#include "core/upload/UploadAddress.h"
+#include "core/common/CappedRead.h"
+#include "modules/upload/ElidedValue.h"
+#include "modules/upload/UploadAddress.h"
 #include "modules/upload/WebDavTransfer.h"
 
 #include <QNetworkAccessManager>
@@ -90,8 +91,7 @@ void PublicCheck::received()
 {
     if (!m_reply)
         return;
-    m_body += m_reply->read(m_limits.maxBytes + 1 - m_body.size());
-    if (m_body.size() > m_limits.maxBytes)
+    if (!readWithin(*m_reply, m_body, m_limits.maxBytes))
         stop(tr("The public address %1 does not show the uploaded file: it sends more than %2 MB")
                  .arg(shownAddress())
                  .arg(m_limits.maxBytes / (1024 * 1024)));
