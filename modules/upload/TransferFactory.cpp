@@ -1,12 +1,37 @@
 #include "modules/upload/TransferFactory.h"
 
 #include "core/common/AppError.h"
-#include "core/upload/UploadAddress.h"
+#include "modules/upload/UploadAddress.h"
 #include "modules/upload/WebDavTransfer.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+QUrl webDavFolderOf(const UploadSettings& settings)
+{
+    return uploadAddress(settings.server,
+                         QCoreApplication::translate("TransferFactory", "The WebDAV folder"));
+}
+
+QUrl publicFolderOf(const UploadSettings& settings)
+{
+    return uploadAddress(settings.publicAddress,
+                         QCoreApplication::translate("TransferFactory", "The public address"));
+}
+
+} // namespace
+
+void requireWorkableSettings(const UploadSettings& settings)
+{
+    if (const Result<> usable = settings.usable(); !usable)
+        throw AppError(usable.reason());
+    if (settings.kind != UploadSettings::Kind::Sftp)
+        webDavFolderOf(settings);
+    publicFolderOf(settings);
+}
 
 std::unique_ptr<PhotoTransfer> makeTransfer(const UploadSettings& settings, const QString& password,
                                             SftpTransfer::HostKeyQuestion askHostKey)
@@ -16,17 +41,13 @@ std::unique_ptr<PhotoTransfer> makeTransfer(const UploadSettings& settings, cons
     if (settings.kind == UploadSettings::Kind::Sftp)
         return std::make_unique<SftpTransfer>(settings.server, settings.folder, settings.user,
                                               std::move(askHostKey));
-    const QUrl server = uploadAddress(
-        settings.server, QCoreApplication::translate("TransferFactory", "The WebDAV folder"));
-    return std::make_unique<WebDavTransfer>(server, settings.folder, settings.user, password);
+    return std::make_unique<WebDavTransfer>(webDavFolderOf(settings), settings.folder,
+                                            settings.user, password);
 }
 
 QUrl publicAddressOf(const UploadSettings& settings, const QString& name)
 {
-    return addressBelow(
-        uploadAddress(settings.publicAddress,
-                      QCoreApplication::translate("TransferFactory", "The public address")),
-        name);
+    return addressBelow(publicFolderOf(settings), name);
 }
 
 bool needsPassword(const UploadSettings& settings)

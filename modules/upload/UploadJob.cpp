@@ -37,11 +37,7 @@ void UploadJob::start()
         throw AppError(tr("Say first where photos go: choose \"Picture Upload…\" in the picture "
                           "field's menu and fill in the server, the user name and the public "
                           "address"));
-    // Checked before anything is read or asked.
-    if (const Result<> usable = m_settings.usable(); !usable)
-        throw AppError(usable.reason());
-    makeTransfer(m_settings, QString());
-    publicAddressOf(m_settings, QStringLiteral("x"));
+    requireWorkableSettings(m_settings);
     startPreparing();
 }
 
