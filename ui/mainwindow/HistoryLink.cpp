@@ -3,10 +3,10 @@
 #include "core/common/AppError.h"
 #include "core/common/OwnedFile.h"
 #include "core/drafts/WaitingAdsFormat.h"
-#include "core/history/HistoryPath.h"
 #include "core/history/HistoryPlugin.h"
-#include "core/history/UnavailableHistory.h"
+#include "ui/history/HistoryPath.h"
 #include "ui/history/RecentAdsWindow.h"
+#include "ui/history/UnavailableHistory.h"
 #include "ui/services/ErrorGuard.h"
 #include "ui/services/ModuleLoader.h"
 
@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QThread>
 
-#include <cstdio>
 #include <optional>
 
 HistoryLink::HistoryLink(Places places, QWidget* window)
@@ -97,10 +96,8 @@ void HistoryLink::keepWaitingIn(const QString& path)
     m_waitingFile = std::make_unique<BackgroundWriter>(
         path, std::chrono::milliseconds(0), [](const Result<>& outcome) {
             if (!outcome)
-                std::fprintf(stderr,
-                             "Plakaro: the ads waiting for the history could not be kept "
-                             "on disk: %s\n",
-                             qPrintable(outcome.reason()));
+                qWarning("Plakaro: the ads waiting for the history could not be kept on disk: %s",
+                         qUtf8Printable(outcome.reason()));
         });
     m_waitingFileWritten = false;
 }
@@ -134,8 +131,8 @@ void HistoryLink::recordLeftOver(const QString& path)
     if (opened)
         ads = waitingAdsFromJson(file.readAll());
     if (!ads || !*ads) {
-        std::fprintf(stderr, "Plakaro: the waiting ads in %s cannot be read: %s\n",
-                     qPrintable(path), qPrintable(ads ? ads->reason() : opened.reason()));
+        qWarning("Plakaro: the waiting ads in %s cannot be read: %s", qUtf8Printable(path),
+                 qUtf8Printable(ads ? ads->reason() : opened.reason()));
         return; // left where it is, never deleted
     }
     for (const AdRecord& ad : ads->value()) {
