@@ -3,7 +3,7 @@
 //   defaults_saver SETTINGS-FILE SHIPPING-FOLDER LETTER LINES COLOR TIMES
 // Exit status: 0 all saved, 3 the shipping file was not written, 2 the settings were not written,
 // 4 all saved but the defaults still count as changed.
-#include "SaverText.h"
+#include "tests/defaults/SaverText.h"
 
 #include "core/defaults/DefaultsStore.h"
 

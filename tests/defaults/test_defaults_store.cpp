@@ -1,6 +1,6 @@
 // Loading and saving the defaults through a settings file and a shipping folder of the test's own.
-#include "RecordingDefaults.h"
 #include "tests/TestFiles.h"
+#include "tests/defaults/RecordingDefaults.h"
 
 #include "core/defaults/DefaultsStore.h"
 

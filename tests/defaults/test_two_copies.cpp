@@ -1,8 +1,8 @@
 // Two copies of the program saving the same defaults, and a copy that may not write the
 // shipping folder. Each copy is a separate process (defaults_saver).
-#include "SaverText.h"
 #include "tests/AnotherUser.h"
 #include "tests/TestFiles.h"
+#include "tests/defaults/SaverText.h"
 
 #include <QFile>
 #include <QProcess>

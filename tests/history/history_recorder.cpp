@@ -5,7 +5,7 @@
 // copy records alike ("shared 0", ...), once GO-FILE exists: copies started one after the other
 // wait for it, looking every 50 microseconds, so that they begin at the same moment. Exit status
 // 0 when every recording worked, 2 otherwise.
-#include "HistoryFixtures.h"
+#include "tests/history/HistoryFixtures.h"
 
 #include "modules/history/AdHistory.h"
 

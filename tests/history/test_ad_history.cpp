@@ -1,9 +1,9 @@
 // The ad history's store on its own: one record per set of entries, search, deletion, and what
 // happens to a damaged file, an unwritable folder and a file of another layout version.
-#include "HistoryFixtures.h"
-#include "RawDatabase.h"
 #include "tests/HeldDatabase.h"
 #include "tests/HostileEntries.h"
+#include "tests/history/HistoryFixtures.h"
+#include "tests/history/RawDatabase.h"
 
 #include "modules/history/AdHistory.h"
 

@@ -1,7 +1,7 @@
 // Two copies of the program recording into one history file at the same moment: every ad is
 // there once, none is lost. Each copy is a process of its own (history_recorder); both wait for
 // one go, so they really run at once.
-#include "RawDatabase.h"
+#include "tests/history/RawDatabase.h"
 
 #include "modules/history/AdHistory.h"
 

@@ -1,6 +1,6 @@
 // The Recent Ads window on the offscreen platform: the list, the search field, Open, Copy and
 // Delete by mouse and keyboard, and the status line.
-#include "HistoryFixtures.h"
+#include "tests/history/HistoryFixtures.h"
 
 #include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"

@@ -1,4 +1,4 @@
-#include "LocalWebServer.h"
+#include "tests/preview/LocalWebServer.h"
 
 #include <QSocketNotifier>
 #include <QSslServer>

@@ -1,9 +1,9 @@
 // A program that opens the preview, uses "View in Browser" and ends, as the user's program does.
 // It prints the path of the file the browser was given, and exits with 0 only when that file
 // held the ad's bytes while the program ran and was gone once its event loop ended.
-#include "OpenedUrls.h"
 #include "core/compose/AdComposer.h"
 #include "modules/preview/PreviewWindow.h"
+#include "tests/preview/OpenedUrls.h"
 #include "ui/services/ErrorGuard.h"
 
 #include <QApplication>

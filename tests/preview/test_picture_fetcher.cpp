@@ -1,9 +1,9 @@
-#include "LocalNetworkOnly.h"
-#include "LocalWebServer.h"
-#include "TestPictures.h"
-#include "TestTls.h"
 #include "modules/preview/PictureFailure.h"
 #include "modules/preview/PictureFetcher.h"
+#include "tests/preview/LocalNetworkOnly.h"
+#include "tests/preview/LocalWebServer.h"
+#include "tests/preview/TestPictures.h"
+#include "tests/preview/TestTls.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

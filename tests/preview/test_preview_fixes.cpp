@@ -1,10 +1,10 @@
-#include "LocalNetworkOnly.h"
-#include "LocalWebServer.h"
-#include "PreviewTesting.h"
-#include "TestPictures.h"
-#include "TestTls.h"
 #include "core/compose/AdComposer.h"
 #include "modules/preview/FindingsPanel.h"
+#include "tests/preview/LocalNetworkOnly.h"
+#include "tests/preview/LocalWebServer.h"
+#include "tests/preview/PreviewTesting.h"
+#include "tests/preview/TestPictures.h"
+#include "tests/preview/TestTls.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The preview on a laptop's screen (1280 × 800, the offscreen platform given that screen): it
 // opens inside the screen wherever the wizard is, keeps a size the seller gave it within the
 // screen, and its findings pane shows four findings at the size it opens in.
-#include "../ui/MainFormTesting.h"
-#include "LocalNetworkOnly.h"
+#include "tests/preview/LocalNetworkOnly.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/mainwindow/PreviewOpener.h"
 
 #include <QApplication>

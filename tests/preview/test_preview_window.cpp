@@ -1,7 +1,3 @@
-#include "LocalNetworkOnly.h"
-#include "LocalWebServer.h"
-#include "PreviewTesting.h"
-#include "TestPictures.h"
 #include "core/compose/AdComposer.h"
 #include "core/listing/RichTextColors.h"
 #include "modules/preview/AdDocument.h"
@@ -9,6 +5,10 @@
 #include "modules/preview/AdView.h"
 #include "modules/preview/PictureFetcher.h"
 #include "modules/preview/PicturePlaceholder.h"
+#include "tests/preview/LocalNetworkOnly.h"
+#include "tests/preview/LocalWebServer.h"
+#include "tests/preview/PreviewTesting.h"
+#include "tests/preview/TestPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "OpenedUrls.h"
-#include "PreviewTesting.h"
 #include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/preview/OpenedUrls.h"
+#include "tests/preview/PreviewTesting.h"
 #include "ui/services/MessageBox.h"
 
 #include <QDesktopServices>

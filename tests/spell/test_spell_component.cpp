@@ -1,4 +1,4 @@
-#include "SpellDriver.h"
+#include "tests/spell/SpellDriver.h"
 
 #include "core/common/AppError.h"
 #include "core/spell/DictionaryLookup.h"

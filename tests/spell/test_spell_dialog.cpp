@@ -1,4 +1,4 @@
-#include "SpellDriver.h"
+#include "tests/spell/SpellDriver.h"
 
 #include "core/spell/VSSpell.h"
 #include "ui/dialogs/SpellDialog.h"

@@ -1,8 +1,8 @@
 // The spell-check pass on a stand-in window: which fields go to the component, in what order,
 // how each code is answered, what is written back, which page ends up active.
-#include "ScriptedSpellComponent.h"
-#include "SpellPassCases.h"
 #include "core/spell/SpellPass.h"
+#include "tests/spell/ScriptedSpellComponent.h"
+#include "tests/spell/SpellPassCases.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Next on the Spelling page with the real spelling component, its dictionary (the small one
 // beside these tests) and its dialog answered from the keyboard: corrections reach the fields,
 // choices for the whole pass end with it, and a long text never stops the window answering.
-#include "../ui/MainFormTesting.h"
 #include "core/spell/VSSpell.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/dialogs/SpellDialog.h"
 #include "ui/services/MessageBox.h"
 

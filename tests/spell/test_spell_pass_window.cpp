@@ -1,10 +1,10 @@
 // The spell-check pass on the real window, driven by Next on the Spelling page with a scripted
 // component: the pages it shows, the texts it writes, the error box when a call fails, and the
 // events the window answers while a long check goes on.
-#include "../ui/MainFormTesting.h"
-#include "ScriptedSpellComponent.h"
-#include "SpellPassCases.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/spell/ScriptedSpellComponent.h"
+#include "tests/spell/SpellPassCases.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/services/ClipboardExport.h"
 #include "ui/services/MessageBox.h"
 

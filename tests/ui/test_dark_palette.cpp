@@ -1,4 +1,4 @@
-#include "MainFormTesting.h"
+#include "tests/ui/MainFormTesting.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "Languages.h"
-#include "MainFormTesting.h"
+#include "tests/ui/Languages.h"
+#include "tests/ui/MainFormTesting.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>

@@ -2,9 +2,9 @@
 // records what the window tells it, in order; the question is answered through the message-box
 // seam. Then the session manager ends the program as Qt passes it on: the application's Quit
 // event, after which every window is closed.
-#include "MainFormTesting.h"
 #include "tests/AnsweredBoxes.h"
 #include "tests/TestFiles.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/mainwindow/SessionEndRequest.h"
 #include "ui/services/MessageBox.h"
 

@@ -1,5 +1,5 @@
-#include "MainFormTesting.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/dialogs/About.h"
 
 #include <QCheckBox>

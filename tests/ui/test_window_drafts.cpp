@@ -1,13 +1,13 @@
 // The ad being written, kept by the real window (offscreen): the question at start names the ad
 // and its time and restores everything on its page, a chosen close removes the draft while any
 // other end keeps it, and a draft that cannot be written is said once, never in mid-typing.
-#include "MainFormTesting.h"
 #include "core/drafts/DraftFolder.h"
 #include "core/drafts/DraftFormat.h"
 #include "core/drafts/OrphanDrafts.h"
 #include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
 #include "tests/HeldDatabase.h"
+#include "tests/ui/MainFormTesting.h"
 
 #include <QCheckBox>
 #include <QDir>

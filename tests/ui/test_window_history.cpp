@@ -1,10 +1,10 @@
 // The main window and the ad history: Finish records the ad, the Start page's button and Ctrl+H
 // open Recent Ads, and opening a recorded ad fills the wizard's entries and nothing else.
-#include "MainFormTesting.h"
 #include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
 #include "tests/HeldDatabase.h"
 #include "tests/TestFiles.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/history/RecentAdsWindow.h"
 #include "ui/services/ClipboardExport.h"
 

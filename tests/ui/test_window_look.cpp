@@ -1,4 +1,4 @@
-#include "MainFormTesting.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/dialogs/ColorDialog.h"
 
 #include <QAbstractButton>

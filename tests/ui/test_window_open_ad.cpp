@@ -1,10 +1,10 @@
 // Bringing an ad back into the real window: each way in (Paste and Open File… in Recent Ads,
 // Ctrl+V on the Start page, a dropped file, a file named on the command line) fills the wizard,
 // and Finish gives the same bytes back. Anything else is refused and nothing changes.
-#include "MainFormTesting.h"
 #include "core/common/AdText.h"
 #include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/dialogs/AdFileDialog.h"
 #include "ui/history/RecentAdsWindow.h"
 #include "ui/services/ClipboardExport.h"

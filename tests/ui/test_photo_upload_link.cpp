@@ -290,6 +290,14 @@ private slots:
             << "PublicAddress"
             << "https://127.0.0.1/" + longValue << QString()
             << "The upload setting PublicAddress is longer than 2048 characters";
+        QTest::newRow("a WebDAV folder over plain http")
+            << "Server"
+            << "http://dav.example.org/" << QString()
+            << "The WebDAV folder \"http://dav.example.org/\" starts with http://";
+        QTest::newRow("a public address over plain http")
+            << "PublicAddress"
+            << "http://photos.example.org/" << QString()
+            << "The public address \"http://photos.example.org/\" starts with http://";
         QTest::newRow("a named pipe") << QString() << QString() << "pipe.jpg"
                                       << "cannot be read: it is not a regular file";
         QTest::newRow("an unreadable file") << QString() << QString() << "missing/photo.jpg"

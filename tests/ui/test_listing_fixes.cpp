@@ -1,7 +1,7 @@
-#include "../ui/MainFormTesting.h"
-#include "LocalNetworkOnly.h"
 #include "core/compose/AdComposer.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/preview/LocalNetworkOnly.h"
+#include "tests/ui/MainFormTesting.h"
 #include "ui/mainwindow/PreviewOpener.h"
 
 #include <QClipboard>
