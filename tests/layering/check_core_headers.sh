@@ -8,12 +8,22 @@
 # the ones written in core/.
 set -euo pipefail
 ninja=$1 build=$2 source=$(realpath "$3")
+# Ninja records the project's headers relative to the build folder ("../core/..."), others whole.
+relative=$(realpath --relative-to="$build" "$source")
 
 deps=$("$ninja" -C "$build" -t deps)
 
 # "object: #deps N, ..." starts an object's block; its headers follow, indented. An object of
 # core/ is named by its source file's name; a header's own unit by the header's path.
-report=$(awk -v source="$source" '
+report=$(awk -v source="$source" -v relative="$relative" '
+    # The path of HEADER inside the project ("core/...", "ui/..."); empty for one outside it.
+    function project_path(header) {
+        if (index(header, source "/") == 1)
+            return substr(header, length(source) + 2)
+        if (index(header, relative "/") == 1)
+            return substr(header, length(relative) + 2)
+        return ""
+    }
     function seam_of(path) {
         return (path ~ /^core\/(history|preview|upload)\//) ? substr(path, 1, index(substr(path, 6), "/") + 5) : ""
     }
@@ -37,14 +47,13 @@ report=$(awk -v source="$source" '
     }
     checked && NF {
         header = $1
+        path = project_path(header)
         if (header ~ /\/(QtGui|QtWidgets)\// || header ~ /(^|\/)ui_[^\/]*\.h$/ ||
-            index(header, source "/ui/") == 1 || index(header, source "/modules/") == 1)
+            path ~ /^(ui|modules)\//)
             print "BAD " name " " header
-        if (seam != "" && index(header, source "/core/") == 1) {
-            other = seam_of(substr(header, length(source) + 2))
-            if (other != "" && other != seam)
-                print "BAD " name " " header
-        }
+        other = seam_of(path)
+        if (seam != "" && other != "" && other != seam)
+            print "BAD " name " " header
     }' <<<"$deps")
 
 status=0
