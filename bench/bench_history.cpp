@@ -148,14 +148,21 @@ private:
     std::discrete_distribution<std::size_t> m_pick;
 };
 
+// Records one ad; a failure is said, never left unseen in the figures.
+void recordOrSay(AdHistory& history, const AdContent& content, const std::string& html,
+                 const QDateTime& finishedAt)
+{
+    if (const Result<> recorded = history.record(content, html, finishedAt); !recorded)
+        std::fprintf(stderr, "%s\n", qUtf8Printable(recorded.reason()));
+}
+
 void fill(AdHistory& history, AdMaker& maker, int count)
 {
     const auto start = Clock::now();
     const QDateTime first = QDateTime::currentDateTimeUtc().addDays(-400);
     for (int i = 0; i < count; ++i) {
         const AdContent content = maker.next(i);
-        if (!history.record(content, ComposeAd(content), first.addSecs(60 * i)))
-            std::fprintf(stderr, "%s\n", qPrintable(history.lastError()));
+        recordOrSay(history, content, ComposeAd(content), first.addSecs(60 * i));
     }
     std::printf("filled %d ads in %.1f s\n", count, millisecondsSince(start) / 1000);
 }
@@ -168,10 +175,10 @@ void measureRecording(AdHistory& history, AdMaker& maker, int firstNumber)
         const AdContent content = maker.next(firstNumber + i);
         const std::string html = ComposeAd(content);
         auto start = Clock::now();
-        history.record(content, html, QDateTime::currentDateTimeUtc());
+        recordOrSay(history, content, html, QDateTime::currentDateTimeUtc());
         added.add(millisecondsSince(start));
         start = Clock::now();
-        history.record(content, html, QDateTime::currentDateTimeUtc());
+        recordOrSay(history, content, html, QDateTime::currentDateTimeUtc());
         again.add(millisecondsSince(start));
     }
     added.print("record(): a new ad", 10);
@@ -184,7 +191,7 @@ void measureStoreOpening(const QString& path)
     for (int run = 0; run < 9; ++run) {
         const auto start = Clock::now();
         AdHistory history(path);
-        const std::size_t rows = history.recent(101, 0).size();
+        const std::size_t rows = history.recent(101, 0).value().size();
         opening.add(millisecondsSince(start));
         if (rows != 101)
             std::fprintf(stderr, "only %zu rows\n", rows);
@@ -217,7 +224,7 @@ int firstOpen(const QString& mode, const QString& path)
     const auto start = Clock::now();
     AdHistory history(path);
     if (mode == "--first-store") {
-        history.recent(101, 0);
+        history.recent(101, 0).value();
     } else {
         RecentAdsWindow window(history);
         window.present();
@@ -250,13 +257,13 @@ const char* const searches[] = {
 void measureSearching(const QString& path)
 {
     AdHistory history(path);
-    history.recent(1, 0);
+    history.recent(1, 0).value();
     Figures prefixes;
     for (const std::string words : searches) {
         for (std::size_t length = 1; length <= words.size(); ++length) {
             const QString text = QString::fromStdString(words.substr(0, length));
             const auto start = Clock::now();
-            history.search(text, 101, 0);
+            history.search(text, 101, 0).value();
             prefixes.add(millisecondsSince(start));
         }
     }
@@ -288,7 +295,7 @@ void measureTyping(const QString& path)
             keystrokes.add(millisecondsSince(start));
         }
         std::printf("  \"%s\": %zu ads match\n", words,
-                    history.search(field->text(), -1, 0).size());
+                    history.search(field->text(), -1, 0).value().size());
         while (!field->text().isEmpty()) {
             const auto start = Clock::now();
             typeKey(field, Qt::Key_Backspace, QString());
@@ -327,7 +334,7 @@ int main(int argc, char** argv)
     measureTyping(path);
     {
         AdHistory history(path);
-        history.recent(1, 0);
+        history.recent(1, 0).value();
         measureRecording(history, maker, ads);
     }
     return 0;

@@ -22,5 +22,5 @@ public:
     virtual std::unique_ptr<AdStore> openHistory(const QString& path) = 0;
 };
 
-#define PlakaroHistoryPlugin_iid "example.plakaro.HistoryPlugin/2"
+#define PlakaroHistoryPlugin_iid "example.plakaro.HistoryPlugin/3"
 Q_DECLARE_INTERFACE(HistoryPlugin, PlakaroHistoryPlugin_iid)

@@ -113,7 +113,8 @@ QString AdHistory::shownPath() const
 
 // A file whose damage shows only now (SQLite reports corruption) is replaced by a new one holding
 // what could still be read, and the call is made once more on that.
-template <typename Body> bool AdHistory::attempt(Access access, const Wording& wording, Body&& body)
+template <typename Body>
+Result<> AdHistory::attempt(Access access, const Wording& wording, Body&& body)
 {
     for (bool firstTry = true;; firstTry = false) {
         try {
@@ -122,22 +123,25 @@ template <typename Body> bool AdHistory::attempt(Access access, const Wording& w
             m_openError =
                 QCoreApplication::translate("AdHistory", "The ad history %1 cannot be opened: %2.")
                     .arg(shownPath(), reasonOfCurrentException());
-            if (!wording.notDone.isEmpty())
-                failed(access, wording.notDone);
-            return false;
+            if (wording.notDone.isEmpty())
+                return Failure{m_openError};
+            failed(access, wording.notDone);
+            return Failure{wording.notDone + u'\n' + m_openError};
         }
+        QString message;
         try {
             body(QSqlDatabase::database(m_connectionName, false));
             succeeded(access);
-            return true;
+            return Result<>::success();
         } catch (const SqlFailure& failure) {
             if (firstTry && failure.notADatabase() && replaceWithSalvage())
                 continue;
-            failed(access, wording.failedAt.arg(shownPath(), failure.reason()));
+            message = wording.failedAt.arg(shownPath(), failure.reason());
         } catch (...) {
-            failed(access, wording.failedAt.arg(shownPath(), reasonOfCurrentException()));
+            message = wording.failedAt.arg(shownPath(), reasonOfCurrentException());
         }
-        return false;
+        failed(access, message);
+        return Failure{message};
     }
 }
 
@@ -153,7 +157,7 @@ void AdHistory::failed(Access access, const QString& message)
     (access == Access::Write ? m_writeError : m_readError) = message;
 }
 
-QString AdHistory::lastError() const
+QString AdHistory::problems() const
 {
     QStringList parts;
     for (const QString* part : {&m_writeError, &m_openError, &m_readError}) {
@@ -168,13 +172,15 @@ QString AdHistory::takeNotice()
     return std::exchange(m_notice, QString());
 }
 
-bool AdHistory::record(const AdContent& content, const std::string& html,
-                       const QDateTime& finishedAt)
+Result<> AdHistory::record(const AdContent& content, const std::string& html,
+                           const QDateTime& finishedAt)
 {
     m_waiting.push_back({content, html, finishedAt});
     recordWaiting();
-    // Recorded, or waiting for the file; false when it could not be written for good.
-    return m_writeError.isEmpty();
+    // Recorded, or waiting for the file; else it could not be written for good.
+    if (m_writeError.isEmpty())
+        return Result<>::success();
+    return Failure{m_openError.isEmpty() ? m_writeError : m_writeError + u'\n' + m_openError};
 }
 
 bool AdHistory::recordWaiting()
@@ -186,7 +192,8 @@ bool AdHistory::recordWaiting()
     while (!m_waiting.empty()) {
         const Finished& ad = m_waiting.front();
         bool busy = false;
-        attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
+        // A failure stays in m_writeError, which record() and problems() say.
+        static_cast<void>(attempt(Access::Write, wording, [&](const QSqlDatabase& db) {
             try {
                 insertAd(db, ad);
             } catch (const SqlFailure& failure) {
@@ -194,10 +201,10 @@ bool AdHistory::recordWaiting()
                     throw;
                 busy = true;
             }
-        });
+        }));
         if (busy)
             return false; // another program holds the file; tried again later
-        // Recorded, or failed for a reason waiting does not cure (said by lastError()).
+        // Recorded, or failed for a reason waiting does not cure (said by problems()).
         m_waiting.pop_front();
     }
     return true;
@@ -221,14 +228,14 @@ void AdHistory::insertAd(const QSqlDatabase& db, const Finished& ad)
     transaction.commit();
 }
 
-std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& match, int limit,
-                                            int offset)
+Result<std::vector<AdSummary>> AdHistory::summaries(const QString& sql, const QString& match,
+                                                    int limit, int offset)
 {
     static const Wording wording{
         QString(),
         QCoreApplication::translate("AdHistory", "The ad history %1 cannot be read: %2.")};
     std::vector<AdSummary> rows;
-    const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
+    const Result<> done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         rows.clear(); // from a try on a damaged file
         QSqlQuery query(db);
         query.setForwardOnly(true);
@@ -246,18 +253,18 @@ std::vector<AdSummary> AdHistory::summaries(const QString& sql, const QString& m
         throwIfStepFailed(query);
     });
     if (!done)
-        rows.clear();
+        return Failure{done.reason()};
     return rows;
 }
 
-std::vector<AdSummary> AdHistory::recent(int limit, int offset)
+Result<std::vector<AdSummary>> AdHistory::recent(int limit, int offset)
 {
     return summaries(QStringLiteral("SELECT %1 FROM ads ORDER BY recency DESC LIMIT ? OFFSET ?")
                          .arg(summaryColumns),
                      QString(), limit, offset);
 }
 
-std::vector<AdSummary> AdHistory::search(const QString& text, int limit, int offset)
+Result<std::vector<AdSummary>> AdHistory::search(const QString& text, int limit, int offset)
 {
     const QString match = ftsQueryFor(text);
     if (match.isEmpty())
@@ -272,13 +279,13 @@ std::vector<AdSummary> AdHistory::search(const QString& text, int limit, int off
                      match, limit, offset);
 }
 
-std::optional<AdRecord> AdHistory::load(qint64 id)
+Result<std::optional<AdRecord>> AdHistory::load(qint64 id)
 {
     static const Wording wording{
         QString(),
         QCoreApplication::translate("AdHistory", "The ad history %1 cannot be read: %2.")};
     std::optional<AdRecord> found;
-    const bool done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
+    const Result<> done = attempt(Access::Read, wording, [&](const QSqlDatabase& db) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
         query.prepare(QStringLiteral("SELECT %1 FROM ads WHERE id = ?").arg(adRowColumns()));
@@ -289,11 +296,11 @@ std::optional<AdRecord> AdHistory::load(qint64 id)
         throwIfStepFailed(query);
     });
     if (!done)
-        found.reset();
+        return Failure{done.reason()};
     return found;
 }
 
-bool AdHistory::remove(qint64 id)
+Result<> AdHistory::remove(qint64 id)
 {
     static const Wording wording{
         QCoreApplication::translate("AdHistory", "The ad was not deleted."),

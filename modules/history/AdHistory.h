@@ -24,8 +24,8 @@ class QSqlDatabase;
 // of another program is left exactly as it is, and the history is kept beside it, in
 // "<base>.plakaro.<suffix>" (filePath() then names that file).
 //
-// No call throws: a failure leaves the history as it was, makes the call return false (or
-// nothing), and is described by lastError(), which names the file. Use a store from one thread.
+// No call throws: a failure leaves the history as it was and makes the call fail with the reason,
+// which names the file; problems() keeps saying what stays wrong. Use a store from one thread.
 //
 // The program reaches it through AdStore, from the history module (HistoryPlugin.h), so that Qt SQL
 // is loaded only once an ad is finished or the Recent Ads window opens.
@@ -41,34 +41,33 @@ public:
 
     // Records a finished ad: its entries and the HTML exactly as it went to the clipboard. When a
     // record with the same ten entries exists, only its time becomes `finishedAt` (and it comes
-    // first in recent() again). False when it could not be recorded; lastError() says why.
-    // While another program holds the file the ad waits in memory (the window is never held
-    // for it) and true is returned; recordWaiting() records it later.
-    bool record(const AdContent& content, const std::string& html,
-                const QDateTime& finishedAt) override;
+    // first in recent() again). Fails when it could not be recorded. While another program holds
+    // the file the ad waits in memory (the window is never held for it) and the call succeeds;
+    // recordWaiting() records it later.
+    Result<> record(const AdContent& content, const std::string& html,
+                    const QDateTime& finishedAt) override;
     int waitingAds() const override { return static_cast<int>(m_waiting.size()); }
     bool recordWaiting() override;
 
     // The ads in the order they were last finished, the latest first; `limit` of them from
     // `offset` on (limit < 0: all).
-    std::vector<AdSummary> recent(int limit, int offset) override;
+    Result<std::vector<AdSummary>> recent(int limit, int offset) override;
 
     // As recent(), only the ads whose heading, description or shipping text hold every word of
     // `text`, each also as the start of a longer word; case and accents do not matter. A text
     // without words gives recent().
-    std::vector<AdSummary> search(const QString& text, int limit, int offset) override;
+    Result<std::vector<AdSummary>> search(const QString& text, int limit, int offset) override;
 
-    // The whole record; nothing when there is none with that id (lastError() empty) or the file
-    // cannot be read (lastError() says why).
-    std::optional<AdRecord> load(qint64 id) override;
+    // The whole record; nothing when there is none with that id.
+    Result<std::optional<AdRecord>> load(qint64 id) override;
 
-    // Removes the record; true also when it was already gone.
-    bool remove(qint64 id) override;
+    // Removes the record; succeeds also when it was already gone.
+    Result<> remove(qint64 id) override;
 
-    // What went wrong, one line each, with the file's path: the last failed recording or deletion
+    // What is wrong, one line each, with the file's path: the last failed recording or deletion
     // (until one works again), why the file cannot be opened (until it opens), and the last
     // failed reading (until one works again). Empty when all is well.
-    QString lastError() const override;
+    QString problems() const override;
 
     // "The file was moved aside to ...", once: the text after a damaged file was replaced, and
     // empty on every later call.
@@ -86,7 +85,7 @@ private:
 
     static void insertAd(const QSqlDatabase& db, const Finished& ad);
 
-    template <typename Body> bool attempt(Access access, const Wording& wording, Body&& body);
+    template <typename Body> Result<> attempt(Access access, const Wording& wording, Body&& body);
     void ensureOpen();
     void openFile();
     void openConnection();
@@ -96,8 +95,8 @@ private:
     bool replaceWithSalvage();
     void useFileBesideForeign();
     void configure();
-    std::vector<AdSummary> summaries(const QString& sql, const QString& match, int limit,
-                                     int offset);
+    Result<std::vector<AdSummary>> summaries(const QString& sql, const QString& match, int limit,
+                                             int offset);
     void succeeded(Access access);
     void failed(Access access, const QString& message);
     QString shownPath() const;

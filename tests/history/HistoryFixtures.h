@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "core/history/AdRecord.h"
 
 #include <QDateTime>
@@ -38,4 +39,12 @@ inline QStringList headingsOf(const std::vector<AdSummary>& ads)
     for (const AdSummary& ad : ads)
         headings << ad.heading;
     return headings;
+}
+
+// The headings of a page read from the history; a page that could not be read shows as its
+// reason, so a comparison with the headings expected fails saying why.
+inline QStringList headingsOf(const Result<std::vector<AdSummary>>& page)
+{
+    return page ? headingsOf(page.value())
+                : QStringList{QStringLiteral("(not read: %1)").arg(page.reason())};
 }

@@ -38,15 +38,18 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i) {
         const std::string own = args[2].toStdString() + ' ' + std::to_string(i);
         bool recorded =
-            history.record(adWith(own.c_str()), "<html>" + own, QDateTime::currentDateTimeUtc());
+            history.record(adWith(own.c_str()), "<html>" + own, QDateTime::currentDateTimeUtc())
+                .ok();
         if (i < shared) {
             const std::string common = "shared " + std::to_string(i);
-            recorded = history.record(adWith(common.c_str()), "<html>" + common,
-                                      QDateTime::currentDateTimeUtc()) &&
+            recorded = history
+                           .record(adWith(common.c_str()), "<html>" + common,
+                                   QDateTime::currentDateTimeUtc())
+                           .ok() &&
                        recorded;
         }
         if (!recorded) {
-            std::fprintf(stderr, "%s\n", qPrintable(history.lastError()));
+            std::fprintf(stderr, "%s\n", qPrintable(history.problems()));
             return 2;
         }
     }

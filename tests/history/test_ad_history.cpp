@@ -80,10 +80,10 @@ private slots:
         AdHistory history(historyPath());
         QVERIFY(QSqlDatabase::connectionNames().isEmpty());
         QVERIFY(!QFile::exists(historyPath()));
-        QVERIFY(history.recent(10, 0).empty());
+        QVERIFY(history.recent(10, 0).value().empty());
         QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
         QVERIFY(QFile::exists(historyPath()));
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
     }
 
     void sameEntriesAgainOnlyUpdateTheTime()
@@ -93,10 +93,10 @@ private slots:
         QVERIFY(history.record(adWith("Bowl"), "bowl html", minuteOfDay(2)));
         QVERIFY(history.record(adWith("Vase"), "first html", minuteOfDay(3)));
 
-        const std::vector<AdSummary> ads = history.recent(10, 0);
+        const std::vector<AdSummary> ads = history.recent(10, 0).value();
         QCOMPARE(headingsOf(ads), (QStringList{"Vase", "Bowl"}));
         QCOMPARE(ads[0].finishedAt, minuteOfDay(3));
-        const std::optional<AdRecord> vase = history.load(ads[0].id);
+        const std::optional<AdRecord> vase = history.load(ads[0].id).value();
         QVERIFY(vase);
         QCOMPARE(vase->html, std::string("first html"));
         QCOMPARE(vase->finishedAt, minuteOfDay(3));
@@ -133,10 +133,10 @@ private slots:
         QVERIFY(history.record(edited, "two", minuteOfDay(2)));
         QVERIFY(history.record(edited, "two", minuteOfDay(3)));
 
-        const std::vector<AdSummary> ads = history.recent(10, 0);
+        const std::vector<AdSummary> ads = history.recent(10, 0).value();
         QCOMPARE(ads.size(), std::size_t(2));
-        const std::optional<AdRecord> newer = history.load(ads[0].id);
-        const std::optional<AdRecord> older = history.load(ads[1].id);
+        const std::optional<AdRecord> newer = history.load(ads[0].id).value();
+        const std::optional<AdRecord> older = history.load(ads[1].id).value();
         QVERIFY(newer && older);
         QCOMPARE(newer->html, std::string("two"));
         QCOMPARE(older->html, std::string("one"));
@@ -161,7 +161,8 @@ private slots:
         AdHistory history(historyPath());
         QVERIFY(history.record(content, html, minuteOfDay(7)));
         AdHistory reader(historyPath());
-        const std::optional<AdRecord> record = reader.load(reader.recent(1, 0).at(0).id);
+        const std::optional<AdRecord> record =
+            reader.load(reader.recent(1, 0).value().at(0).id).value();
         QVERIFY(record);
         const AdContent& got = record->content;
         QCOMPARE(got.Heading, content.Heading);
@@ -223,7 +224,7 @@ private slots:
         AdHistory history(historyPath());
         recordSearchAds(history);
         QCOMPARE(headingsOf(history.search(text, 10, 0)), found);
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
     }
 
     void searchTextIsNeverQuerySyntax_data()
@@ -252,7 +253,7 @@ private slots:
         AdHistory history(historyPath());
         recordSearchAds(history);
         QCOMPARE(headingsOf(history.search(text, 10, 0)), found);
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
         QCOMPARE(headingsOf(history.recent(10, 0)), allNewestFirst);
     }
 
@@ -278,7 +279,7 @@ private slots:
         QVERIFY(history.record(adWith("O'Neil rocking chair", "Maple, from the 1950s"), "<html>",
                                minuteOfDay(10)));
         QCOMPARE(headingsOf(history.search(text, 10, 0)), found);
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
     }
 
     // An empty file is what a copy that crashed while making the file leaves: a new history, not
@@ -290,7 +291,7 @@ private slots:
         AdHistory history(historyPath());
         QVERIFY(history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
         QCOMPARE(headingsOf(history.recent(10, 0)), QStringList{"Vase"});
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
         QCOMPARE(history.takeNotice(), QString());
         QCOMPARE(QDir(m_dir->filePath("data")).entryList({"history.sqlite.corrupt-*"}),
                  QStringList());
@@ -300,13 +301,13 @@ private slots:
     {
         AdHistory history(historyPath());
         recordSearchAds(history);
-        const qint64 vaseId = history.search("vase", 1, 0).at(0).id;
+        const qint64 vaseId = history.search("vase", 1, 0).value().at(0).id;
         QVERIFY(history.remove(vaseId));
         QCOMPARE(headingsOf(history.recent(10, 0)), allNewestFirst.first(3));
-        QVERIFY(history.search("vase", 10, 0).empty());
-        QVERIFY(history.search("shipping", 10, 0).size() == 1);
-        QVERIFY(!history.load(vaseId));
-        QCOMPARE(history.lastError(), QString());
+        QVERIFY(history.search("vase", 10, 0).value().empty());
+        QVERIFY(history.search("shipping", 10, 0).value().size() == 1);
+        QVERIFY(!history.load(vaseId).value());
+        QCOMPARE(history.problems(), QString());
         QVERIFY(wordIndexMatchesAds(historyPath()));
         QVERIFY(history.remove(vaseId)); // already gone
         // The same entries again make a record of their own.
@@ -337,7 +338,7 @@ private slots:
 
         AdHistory history(historyPath());
         QVERIFY(history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
         QCOMPARE(headingsOf(history.recent(10, 0)), QStringList{"Vase"});
 
         const QStringList aside =
@@ -357,7 +358,7 @@ private slots:
         QCOMPARE(history.takeNotice(), QString());
         // A second store on the new file finds a good one and moves nothing.
         AdHistory again(historyPath());
-        QCOMPARE(again.recent(10, 0).size(), std::size_t(1));
+        QCOMPARE(again.recent(10, 0).value().size(), std::size_t(1));
         QCOMPARE(again.takeNotice(), QString());
     }
 
@@ -391,9 +392,9 @@ private slots:
 
         AdHistory history(historyPath());
         QVERIFY2(history.record(adWith("After the damage"), "<html>", minuteOfDay(ads + 1)),
-                 qPrintable(history.lastError()));
-        const std::vector<AdSummary> kept = history.recent(-1, 0);
-        QCOMPARE(history.lastError(), QString());
+                 qPrintable(history.problems()));
+        const std::vector<AdSummary> kept = history.recent(-1, 0).value();
+        QCOMPARE(history.problems(), QString());
         QVERIFY(!kept.empty());
         QCOMPARE(kept.front().heading, QStringLiteral("After the damage"));
 
@@ -450,7 +451,7 @@ private slots:
         const QString notice = history.takeNotice();
         const QRegularExpressionMatch counts =
             QRegularExpression(R"((\d+) saved, (\d+) lost\.$)").match(notice);
-        QVERIFY2(counts.hasMatch(), qPrintable(notice + history.lastError()));
+        QVERIFY2(counts.hasMatch(), qPrintable(notice + history.problems()));
         QCOMPARE(counts.captured(1).toInt() + counts.captured(2).toInt(), ads);
         QCOMPARE(kept.size(), counts.captured(1).toInt());
         QCOMPARE(kept.value(0), QStringLiteral("Ad %1").arg(ads));
@@ -474,7 +475,7 @@ private slots:
 
         AdHistory history(historyPath());
         QVERIFY(history.record(adWith("While held"), "<html>", minuteOfDay(2)));
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
         QCOMPARE(history.waitingAds(), 1);
         QVERIFY(!history.recordWaiting());
         QCOMPARE(history.waitingAds(), 1);
@@ -483,7 +484,7 @@ private slots:
         holder.release();
         QVERIFY(history.recordWaiting());
         QCOMPARE(history.waitingAds(), 0);
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
         QCOMPARE(headingsOf(history.recent(10, 0)), (QStringList{"While held", "Held", "Before"}));
     }
 
@@ -544,17 +545,31 @@ private slots:
         // The folder's place is taken by a file; root may write anywhere else.
         QVERIFY(writeFile(m_dir->filePath("data"), "a file, not a folder"));
         AdHistory history(historyPath());
-        const std::vector<std::function<bool()>> calls{
+        // Each call's reason for failing.
+        const std::vector<std::function<QString()>> calls{
             [&] {
-                return history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc());
+                const Result<> recorded =
+                    history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc());
+                return recorded ? QString() : recorded.reason();
             },
-            [&] { return !history.recent(10, 0).empty(); },
-            [&] { return !history.search("vase", 10, 0).empty(); },
-            [&] { return history.remove(1); },
+            [&] {
+                const auto page = history.recent(10, 0);
+                return page ? QString() : page.reason();
+            },
+            [&] {
+                const auto page = history.search("vase", 10, 0);
+                return page ? QString() : page.reason();
+            },
+            [&] {
+                const Result<> removed = history.remove(1);
+                return removed ? QString() : removed.reason();
+            },
         };
-        QVERIFY(!calls[static_cast<std::size_t>(call)]());
+        const QString reason = calls[static_cast<std::size_t>(call)]();
 
-        const QStringList lines = history.lastError().split(u'\n');
+        // The call says why it failed, and the history keeps saying it.
+        QCOMPARE(reason, history.problems());
+        const QStringList lines = reason.split(u'\n');
         const QString opening = QStringLiteral("The ad history %1 cannot be opened: ")
                                     .arg(QDir::toNativeSeparators(historyPath()));
         QCOMPARE(lines.size(), firstLine.isEmpty() ? 1 : 2);
@@ -569,14 +584,14 @@ private slots:
         QVERIFY(writeFile(m_dir->filePath("data"), "in the way"));
         AdHistory history(historyPath());
         QVERIFY(!history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
-        QVERIFY(history.recent(10, 0).empty());
-        QCOMPARE(history.lastError().count(u'\n'), 1); // not recorded; cannot be opened
+        QVERIFY(!history.recent(10, 0));
+        QCOMPARE(history.problems().count(u'\n'), 1); // not recorded; cannot be opened
 
         QVERIFY(QFile::remove(m_dir->filePath("data")));
-        QVERIFY(!history.recent(10, 0).size()); // reads again, nothing there yet
-        QCOMPARE(history.lastError(), QStringLiteral("The last ad was not recorded."));
+        QVERIFY(!history.recent(10, 0).value().size()); // reads again, nothing there yet
+        QCOMPARE(history.problems(), QStringLiteral("The last ad was not recorded."));
         QVERIFY(history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
-        QCOMPARE(history.lastError(), QString());
+        QCOMPARE(history.problems(), QString());
     }
 
     // A FIFO would block SQLite for ever; a link of another user would be written through.
@@ -603,9 +618,9 @@ private slots:
 
         AdHistory history(historyPath());
         QVERIFY(!history.record(adWith("Vase"), "<html>", minuteOfDay(1)));
-        QVERIFY(history.recent(10, 0).empty());
-        QVERIFY2(history.lastError().contains(QDir::toNativeSeparators(historyPath())),
-                 qPrintable(history.lastError()));
+        QVERIFY(!history.recent(10, 0));
+        QVERIFY2(history.problems().contains(QDir::toNativeSeparators(historyPath())),
+                 qPrintable(history.problems()));
         QCOMPARE(history.takeNotice(), QString());
         QCOMPARE(HostileEntries::fingerprint(entry), before);
         QCOMPARE(QDir(m_dir->filePath("data"))
@@ -637,7 +652,7 @@ private slots:
 
         AdHistory history(historyPath());
         QVERIFY2(history.record(adWith("Vase"), "<html>", minuteOfDay(1)),
-                 qPrintable(history.lastError()));
+                 qPrintable(history.problems()));
         QCOMPARE(headingsOf(history.search("vase", 10, 0)), QStringList{"Vase"});
         const QString beside = m_dir->filePath("data/history.plakaro.sqlite");
         QCOMPARE(history.filePath(), beside);
@@ -662,8 +677,8 @@ private slots:
         const QByteArray before = fileBytes(historyPath());
         AdHistory history(historyPath());
         QVERIFY(!history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc()));
-        QVERIFY2(history.lastError().contains("newer version of Plakaro"),
-                 qPrintable(history.lastError()));
+        QVERIFY2(history.problems().contains("newer version of Plakaro"),
+                 qPrintable(history.problems()));
         QCOMPARE(fileBytes(historyPath()), before);
         QVERIFY(QDir(m_dir->filePath("data")).entryList({"*corrupt*"}).isEmpty());
     }

@@ -75,23 +75,25 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data/history.sqlite"));
         if (fileThere)
-            QVERIFY(AdHistory(path).recent(1, 0).empty());
+            QVERIFY(AdHistory(path).recent(1, 0).value().empty());
         else
             QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data"))));
 
         QVERIFY(runTwoCopies(path, ownAds, sharedAds));
 
         AdHistory history(path);
-        const std::vector<AdSummary> ads = history.recent(-1, 0);
-        QCOMPARE(history.lastError(), QString());
+        const std::vector<AdSummary> ads = history.recent(-1, 0).value();
+        QCOMPARE(history.problems(), QString());
         QSet<QString> headings;
         for (const AdSummary& ad : ads)
             headings << ad.heading;
         QCOMPARE(ads.size(), std::size_t(2 * ownAds + sharedAds));
         QCOMPARE(headings, expectedHeadings(ownAds, sharedAds));
         // The word index holds every record as well.
-        QCOMPARE(history.search(QStringLiteral("shared"), -1, 0).size(), std::size_t(sharedAds));
-        QCOMPARE(history.search(QStringLiteral("second"), -1, 0).size(), std::size_t(ownAds));
+        QCOMPARE(history.search(QStringLiteral("shared"), -1, 0).value().size(),
+                 std::size_t(sharedAds));
+        QCOMPARE(history.search(QStringLiteral("second"), -1, 0).value().size(),
+                 std::size_t(ownAds));
         QVERIFY(wordIndexMatchesAds(path));
     }
 
@@ -105,8 +107,8 @@ private slots:
             const QString path = dir.filePath(QStringLiteral("data/history.sqlite"));
             QVERIFY2(runTwoCopies(path, 2, 1), qPrintable(QStringLiteral("round %1").arg(round)));
             AdHistory history(path);
-            QCOMPARE(history.recent(-1, 0).size(), std::size_t(5));
-            QCOMPARE(history.lastError(), QString());
+            QCOMPARE(history.recent(-1, 0).value().size(), std::size_t(5));
+            QCOMPARE(history.problems(), QString());
         }
     }
 };

@@ -228,12 +228,12 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(waitingFiles().size(), 1, 5000);
         } // the window goes while the history is still held; then the holder lets go
         QCOMPARE(waitingFiles().size(), 1);
-        QCOMPARE(AdHistory(context.historyPath).recent(10, 0).size(), std::size_t(1));
+        QCOMPARE(AdHistory(context.historyPath).recent(10, 0).value().size(), std::size_t(1));
 
         TMainForm next(context);
         next.startDrafts();
         QVERIFY(waitingFiles().isEmpty());
-        const std::vector<AdSummary> ads = AdHistory(context.historyPath).recent(10, 0);
+        const std::vector<AdSummary> ads = AdHistory(context.historyPath).recent(10, 0).value();
         QCOMPARE(ads.size(), std::size_t(2));
         QCOMPARE(ads.front().heading, QStringLiteral("Held vase"));
     }

@@ -33,7 +33,7 @@ struct Fixture
     }
     std::vector<AdSummary> recorded() const
     {
-        return AdHistory(context.historyPath).recent(100, 0);
+        return AdHistory(context.historyPath).recent(100, 0).value();
     }
 };
 
@@ -73,7 +73,7 @@ private slots:
         const std::vector<AdSummary> ads = fixture.recorded();
         QCOMPARE(ads.size(), std::size_t(2));
         const std::optional<AdRecord> newest =
-            AdHistory(fixture.context.historyPath).load(ads[0].id);
+            AdHistory(fixture.context.historyPath).load(ads[0].id).value();
         QVERIFY(newest);
         QCOMPARE(QString::fromLocal8Bit(newest->html.c_str()),
                  QGuiApplication::clipboard()->text());

@@ -33,8 +33,10 @@ void RecentAdsModel::reload()
 
 std::vector<AdSummary> RecentAdsModel::readPage(int offset, bool& more) const
 {
-    // One row beyond the page tells whether there is another page.
-    std::vector<AdSummary> rows = m_history.search(m_filter, pageSize + 1, offset);
+    // One row beyond the page tells whether there is another page. A page that cannot be read is
+    // empty; the window's status line says why (AdStore::problems()).
+    Result<std::vector<AdSummary>> page = m_history.search(m_filter, pageSize + 1, offset);
+    std::vector<AdSummary> rows = page ? std::move(page).value() : std::vector<AdSummary>();
     more = rows.size() > static_cast<std::size_t>(pageSize);
     if (more)
         rows.pop_back();

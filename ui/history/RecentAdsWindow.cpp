@@ -178,7 +178,7 @@ void RecentAdsWindow::filterChanged(const QString& text)
 void RecentAdsWindow::showStatus()
 {
     QStringList lines;
-    for (const QString& line : {m_notice, m_history.lastError()}) {
+    for (const QString& line : {m_notice, m_history.problems()}) {
         if (!line.isEmpty())
             lines << line;
     }
@@ -218,7 +218,7 @@ void RecentAdsWindow::updateControls()
                                   "here.")
                              : tr("No recorded ad holds these words."));
     // When the file cannot be read, the status line tells why the list is empty.
-    m_emptyNote->setVisible(empty && m_history.lastError().isEmpty());
+    m_emptyNote->setVisible(empty && m_history.problems().isEmpty());
 }
 
 // The selected ad's whole record. Throws AppError when it cannot be read or is gone.
@@ -227,12 +227,12 @@ std::optional<AdRecord> RecentAdsWindow::selectedRecord()
     const int row = selectedRow();
     if (row < 0)
         return std::nullopt;
-    std::optional<AdRecord> record = m_history.load(m_model->idAt(row));
+    Result<std::optional<AdRecord>> record = m_history.load(m_model->idAt(row));
     showStatus();
-    if (record)
-        return record;
-    if (!m_history.lastError().isEmpty())
-        throw AppError(m_history.lastError());
+    if (!record)
+        throw AppError(record.reason());
+    if (record.value())
+        return std::move(record).value();
     m_model->forget(row);
     selectRow(row);
     throw AppError(tr("This ad is no longer in the history; another copy of Plakaro "
@@ -274,10 +274,10 @@ void RecentAdsWindow::deleteSelected()
                                  QMessageBox::No,
                                  MessageBox::Placement::OverParent) != QMessageBox::Yes)
             return;
-        const bool removed = m_history.remove(m_model->idAt(row));
+        const Result<> removed = m_history.remove(m_model->idAt(row));
         showStatus();
         if (!removed)
-            throw AppError(m_history.lastError());
+            throw AppError(removed.reason());
         m_model->forget(row);
         selectRow(row);
     });

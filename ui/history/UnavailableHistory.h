@@ -13,12 +13,18 @@ public:
     }
 
     const QString& filePath() const override { return m_filePath; }
-    bool record(const AdContent&, const std::string&, const QDateTime&) override { return false; }
-    std::vector<AdSummary> recent(int, int) override { return {}; }
-    std::vector<AdSummary> search(const QString&, int, int) override { return {}; }
-    std::optional<AdRecord> load(qint64) override { return std::nullopt; }
-    bool remove(qint64) override { return false; }
-    QString lastError() const override { return m_reason; }
+    Result<> record(const AdContent&, const std::string&, const QDateTime&) override
+    {
+        return Failure{m_reason};
+    }
+    Result<std::vector<AdSummary>> recent(int, int) override { return Failure{m_reason}; }
+    Result<std::vector<AdSummary>> search(const QString&, int, int) override
+    {
+        return Failure{m_reason};
+    }
+    Result<std::optional<AdRecord>> load(qint64) override { return Failure{m_reason}; }
+    Result<> remove(qint64) override { return Failure{m_reason}; }
+    QString problems() const override { return m_reason; }
     QString takeNotice() override { return {}; }
 
 private:

@@ -58,7 +58,8 @@ void HistoryLink::record(const AdContent& content, const std::string& ad)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     m_handedOver.push_back({0, content, ad, now});
-    history().record(content, ad, now);
+    // Finish has given the ad whatever happens here; the Recent Ads window says what failed.
+    static_cast<void>(history().record(content, ad, now));
     keepWaitingOnDisk();
     if (history().waitingAds() > 0)
         m_retry.start();
@@ -137,7 +138,7 @@ void HistoryLink::recordLeftOver(const QString& path)
     }
     for (const AdRecord& ad : ads->value()) {
         m_handedOver.push_back(ad);
-        history().record(ad.content, ad.html, ad.finishedAt);
+        static_cast<void>(history().record(ad.content, ad.html, ad.finishedAt));
     }
     const bool ownFile = m_waitingFile && path == m_waitingFile->path();
     if (ownFile)
