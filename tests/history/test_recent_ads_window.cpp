@@ -4,6 +4,7 @@
 
 #include "modules/history/AdHistory.h"
 #include "tests/AnsweredBoxes.h"
+#include "tests/HeldDatabase.h"
 #include "ui/history/RecentAdsWindow.h"
 #include "ui/services/ClipboardExport.h"
 #include "ui/services/MessageBox.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +323,32 @@ private slots:
         QCOMPARE(headingsOf(m_history->recent(10, 0)), left);
         // The selection stays in the same place in the list.
         QCOMPARE(selectedHeading(*m_window), left[1]);
+    }
+
+    // Another program holds the file: the ad stays, and the error box and the status line say why,
+    // naming the file.
+    void deleteThatFailsSaysWhy()
+    {
+        recordFixtures();
+        QVERIFY(present());
+        HeldDatabase holder(historyPath(), m_dir->filePath(QStringLiteral("holding")), "");
+        QVERIFY(holder.waitUntilHeld());
+        AnsweredBoxes boxes(QMessageBox::Yes);
+
+        QTest::mouseClick(control<QPushButton>(*m_window, "deleteButton"), Qt::LeftButton);
+
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[1].icon, QMessageBox::Critical);
+        const QString said = QStringLiteral("The ad was not deleted from the ad history %1: ")
+                                 .arg(QDir::toNativeSeparators(historyPath()));
+        QVERIFY2(boxes.shown[1].text.startsWith(said), qPrintable(boxes.shown[1].text));
+        QVERIFY(statusLine()->isVisible());
+        QCOMPARE(statusLine()->text(), boxes.shown[1].text);
+        QCOMPARE(listedHeadings(*m_window), newestFirst);
+        QCOMPARE(selectedHeading(*m_window), newestFirst[0]);
+
+        holder.release();
+        QCOMPARE(headingsOf(m_history->recent(10, 0)), newestFirst);
     }
 
     void deleteShowsAHeadingAsTyped()
