@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The window's context with the program's modules (the preview, the ad history) from the build.
@@ -13,6 +14,20 @@ inline MainFormContext withModules(MainFormContext context = {})
     context.moduleFolder = QStringLiteral(TEST_MODULE_FOLDER);
     return context;
 }
+
+// A window context with the program's modules whose own places (the shipping text, the data
+// folder, the ad history) lie in a temporary folder of the test's.
+struct TemporaryPlaces
+{
+    QTemporaryDir dir;
+    MainFormContext context = withModules();
+    TemporaryPlaces()
+    {
+        context.shippingDirectory = dir.path();
+        context.dataDirectory = dir.filePath(QStringLiteral("data"));
+        context.historyPath = dir.filePath(QStringLiteral("data/history.sqlite"));
+    }
+};
 
 // Small helpers the window's tests share: widgets are found by their object names.
 template <typename T> T* control(const QWidget& window, const char* name)

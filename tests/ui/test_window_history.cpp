@@ -21,16 +21,8 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : TemporaryPlaces
 {
-    QTemporaryDir dir;
-    MainFormContext context = withModules();
-    Fixture()
-    {
-        context.shippingDirectory = dir.path();
-        context.dataDirectory = dir.filePath("data");
-        context.historyPath = dir.filePath("data/history.sqlite");
-    }
     std::vector<AdSummary> recorded() const
     {
         return AdHistory(context.historyPath).recent(100, 0).value();

@@ -17,24 +17,14 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
 
 const QString notAnAd = QStringLiteral("This text is not an ad made in Plakaro's format.");
 
-struct Fixture
+struct Fixture : TemporaryPlaces
 {
-    QTemporaryDir dir;
-    MainFormContext context = withModules();
-    Fixture()
-    {
-        context.shippingDirectory = dir.path();
-        context.dataDirectory = dir.filePath("data");
-        context.historyPath = dir.filePath("data/history.sqlite");
-    }
-
     QString file(const QString& name, const QByteArray& bytes) const
     {
         QFile out(dir.filePath(name));
