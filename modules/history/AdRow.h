@@ -4,7 +4,9 @@
 
 // The columns of a row of the table `ads` besides its id, in the one order that creating the
 // table, recording an ad, loading it and salvaging it all use; a query naming adRowColumns()
-// finds each at its AdColumn.
+// finds each at its AdColumn. They are the columns of the file's layout version 1
+// (HistorySchema.cpp): a column added later comes with a new version whose step adds it, and
+// version 1 then keeps making the table without it.
 enum class AdColumn {
     Recency,
     EntryKey,
