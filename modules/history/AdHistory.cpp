@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 #include <utility>
 
@@ -82,6 +83,17 @@ void throwIfStepFailed(const QSqlQuery& query)
         throw SqlFailure::from(query.lastError());
 }
 
+// The lines that are not empty, one under the other.
+QString linesOf(std::initializer_list<QString> lines)
+{
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            kept << line;
+    }
+    return kept.join(u'\n');
+}
+
 // Called inside a catch block only.
 QString reasonOfCurrentException()
 {
@@ -123,10 +135,9 @@ Result<> AdHistory::attempt(Access access, const Wording& wording, Body&& body)
             m_openError =
                 QCoreApplication::translate("AdHistory", "The ad history %1 cannot be opened: %2.")
                     .arg(shownPath(), reasonOfCurrentException());
-            if (wording.notDone.isEmpty())
-                return Failure{m_openError};
-            failed(access, wording.notDone);
-            return Failure{wording.notDone + u'\n' + m_openError};
+            if (!wording.notDone.isEmpty())
+                failed(access, wording.notDone);
+            return Failure{linesOf({wording.notDone, m_openError})};
         }
         QString message;
         try {
@@ -159,12 +170,7 @@ void AdHistory::failed(Access access, const QString& message)
 
 QString AdHistory::problems() const
 {
-    QStringList parts;
-    for (const QString* part : {&m_writeError, &m_openError, &m_readError}) {
-        if (!part->isEmpty())
-            parts << *part;
-    }
-    return parts.join(u'\n');
+    return linesOf({m_writeError, m_openError, m_readError});
 }
 
 QString AdHistory::takeNotice()
@@ -180,7 +186,7 @@ Result<> AdHistory::record(const AdContent& content, const std::string& html,
     // Recorded, or waiting for the file; else it could not be written for good.
     if (m_writeError.isEmpty())
         return Result<>::success();
-    return Failure{m_openError.isEmpty() ? m_writeError : m_writeError + u'\n' + m_openError};
+    return Failure{linesOf({m_writeError, m_openError})};
 }
 
 bool AdHistory::recordWaiting()

@@ -545,27 +545,18 @@ private slots:
         // The folder's place is taken by a file; root may write anywhere else.
         QVERIFY(writeFile(m_dir->filePath("data"), "a file, not a folder"));
         AdHistory history(historyPath());
-        // Each call's reason for failing.
+        // Each call's reason for failing (empty had it succeeded).
         const std::vector<std::function<QString()>> calls{
             [&] {
-                const Result<> recorded =
-                    history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc());
-                return recorded ? QString() : recorded.reason();
+                return history.record(adWith("Vase"), "<html>", QDateTime::currentDateTimeUtc())
+                    .reason();
             },
-            [&] {
-                const auto page = history.recent(10, 0);
-                return page ? QString() : page.reason();
-            },
-            [&] {
-                const auto page = history.search("vase", 10, 0);
-                return page ? QString() : page.reason();
-            },
-            [&] {
-                const Result<> removed = history.remove(1);
-                return removed ? QString() : removed.reason();
-            },
+            [&] { return history.recent(10, 0).reason(); },
+            [&] { return history.search("vase", 10, 0).reason(); },
+            [&] { return history.remove(1).reason(); },
         };
         const QString reason = calls[static_cast<std::size_t>(call)]();
+        QVERIFY(!reason.isEmpty());
 
         // The call says why it failed, and the history keeps saying it.
         QCOMPARE(reason, history.problems());
