@@ -28,6 +28,7 @@ void requireWorkableSettings(const UploadSettings& settings)
 {
     if (const Result<> usable = settings.usable(); !usable)
         throw AppError(usable.reason());
+    // Reading the addresses is their check.
     if (settings.kind != UploadSettings::Kind::Sftp)
         webDavFolderOf(settings);
     publicFolderOf(settings);
@@ -36,8 +37,7 @@ void requireWorkableSettings(const UploadSettings& settings)
 std::unique_ptr<PhotoTransfer> makeTransfer(const UploadSettings& settings, const QString& password,
                                             SftpTransfer::HostKeyQuestion askHostKey)
 {
-    if (const Result<> usable = settings.usable(); !usable)
-        throw AppError(usable.reason());
+    requireWorkableSettings(settings);
     if (settings.kind == UploadSettings::Kind::Sftp)
         return std::make_unique<SftpTransfer>(settings.server, settings.folder, settings.user,
                                               std::move(askHostKey));
