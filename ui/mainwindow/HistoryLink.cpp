@@ -56,15 +56,20 @@ AdStore& HistoryLink::history()
 
 void HistoryLink::record(const AdContent& content, const std::string& ad)
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    m_handedOver.push_back({0, content, ad, now});
-    // Finish has given the ad whatever happens here; the Recent Ads window says what failed.
-    static_cast<void>(history().record(content, ad, now));
+    handOver({0, content, ad, QDateTime::currentDateTimeUtc()});
     keepWaitingOnDisk();
     if (history().waitingAds() > 0)
         m_retry.start();
     if (m_recentAds && m_recentAds->isVisible())
         m_recentAds->refresh();
+}
+
+// The ad is kept until the history no longer holds it waiting (keepWaitingOnDisk()). Finish has
+// given it whatever happens here; the Recent Ads window says what failed.
+void HistoryLink::handOver(const AdRecord& ad)
+{
+    m_handedOver.push_back(ad);
+    static_cast<void>(history().record(ad.content, ad.html, ad.finishedAt));
 }
 
 void HistoryLink::recordWaiting()
@@ -136,10 +141,8 @@ void HistoryLink::recordLeftOver(const QString& path)
                  qUtf8Printable(ads ? ads->reason() : opened.reason()));
         return; // left where it is, never deleted
     }
-    for (const AdRecord& ad : ads->value()) {
-        m_handedOver.push_back(ad);
-        static_cast<void>(history().record(ad.content, ad.html, ad.finishedAt));
-    }
+    for (const AdRecord& ad : ads->value())
+        handOver(ad);
     const bool ownFile = m_waitingFile && path == m_waitingFile->path();
     if (ownFile)
         m_waitingFileWritten = true; // it holds them now and follows what still waits

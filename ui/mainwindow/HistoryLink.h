@@ -60,6 +60,7 @@ signals:
 
 private:
     AdStore& history();
+    void handOver(const AdRecord& ad);
     void recordWaiting();
     void keepWaitingOnDisk();
 
