@@ -46,6 +46,23 @@ User=$DAV_USER
 PublicAddress=${DAV_PUBLIC_URL}ads
 SETTINGS
 
+# The password question. The progress window, titled the same, shows first and stays while the
+# photo is prepared and the question asked; keys given to it before the question is up would press
+# its Cancel. So this waits (up to a minute, as a sanitizer build prepares slowly) for the second
+# such window, the newer one: X gives each later window of a client a higher id.
+password_question() {
+    local found
+    for _ in $(seq 600); do
+        found=$(xdotool search --all --onlyvisible --pid "$plakaro_pid" \
+            --name '^Picture Upload( — Plakaro)?$' | sort -n)
+        if [ "$(grep -c . <<<"$found")" -ge 2 ]; then
+            tail -n 1 <<<"$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
 # Chooses PATH in the "Add a Photo" file dialog: typed into its file name, which has the focus.
 choose_in_file_dialog() {
     local dialog
@@ -93,7 +110,7 @@ keys Return                                   # Next: the Image page, the focus 
 # 521x24; the page is inside the tab pane's frame of a few pixels (the tabs are at the bottom).
 xdotool mousemove --window "$window" 513 34 click 1 mousemove 0 0   # away, so no tooltip shows
 choose_in_file_dialog "$photo"
-asked=$(window_named 'Picture Upload') || fail "no password question"
+asked=$(password_question) || fail "no password question beside the progress window"
 xdotool windowfocus --sync "$asked"
 sleep 0.3
 typed "$DAV_PASSWORD"
