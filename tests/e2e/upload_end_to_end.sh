@@ -75,6 +75,13 @@ choose_in_file_dialog() {
 # The photos in the server's folder. Apache writes each under a temporary dot name first
 # (.davfs.tmp…), which ls leaves out.
 photos_on_server() { ls "$DAV_FILES/ads" 2>/dev/null || true; }
+# The titles of the program's visible windows, for a failure to name.
+shown_windows() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$plakaro_pid"); do
+        printf "'%s' " "$(xdotool getwindowname "$id")"
+    done
+}
 # Waits until the server holds COUNT photos (or fails saying WHAT), then until the progress window
 # has gone: it goes once the public address shows the same bytes, right before the field gets the
 # address.
@@ -85,7 +92,7 @@ wait_for_upload() {
         [ "$(photos_on_server | wc -l)" -ge "$count" ] && break
         sleep 0.1
     done
-    [ "$(photos_on_server | wc -l)" -ge "$count" ] || fail "$what"
+    [ "$(photos_on_server | wc -l)" -ge "$count" ] || fail "$what; the windows shown: $(shown_windows)"
     for _ in $(seq 200); do
         window_open 'Picture Upload' || break
         sleep 0.1
