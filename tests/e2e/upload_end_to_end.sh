@@ -47,8 +47,8 @@ PublicAddress=${DAV_PUBLIC_URL}ads
 SETTINGS
 
 # The password question. The progress window, titled the same, shows first and stays while the
-# photo is prepared and the question asked; keys given to it before the question is up would press
-# its Cancel. So this waits (up to a minute, as a sanitizer build prepares slowly) for the second
+# photo is prepared and the question asked; the password typed into it before the question is up
+# is lost. So this waits (up to a minute, as a sanitizer build prepares slowly) for the second
 # such window, the newer one: X gives each later window of a client a higher id.
 password_question() {
     local found
