@@ -53,8 +53,7 @@ SETTINGS
 password_question() {
     local found
     for _ in $(seq 600); do
-        found=$(xdotool search --all --onlyvisible --pid "$plakaro_pid" \
-            --name '^Picture Upload( — Plakaro)?$' | sort -n)
+        found=$(windows_titled 'Picture Upload' | sort -n) || true
         if [ "$(grep -c . <<<"$found")" -ge 2 ]; then
             tail -n 1 <<<"$found"
             return 0

@@ -18,9 +18,13 @@ window_named() {
     timeout 20 xdotool search --sync --all --onlyvisible --pid "$plakaro_pid" \
         --name "^$1( — Plakaro)?\$" | head -n 1
 }
+# The ids of every visible window of the program titled TITLE, in no set order; no wait.
+windows_titled() {
+    xdotool search --all --onlyvisible --pid "$plakaro_pid" --name "^$1( — Plakaro)?\$"
+}
 # True while such a window is shown; no wait.
 window_open() {
-    xdotool search --all --onlyvisible --pid "$plakaro_pid" --name "^$1( — Plakaro)?\$" >/dev/null
+    windows_titled "$1" >/dev/null
 }
 # Waits for the main window of the program just started, and gives it the focus.
 focus_plakaro_window() {
